@@ -1,0 +1,146 @@
+#include "form1.h"
+
+#include "runtime.h"
+#include "vectores.h"
+
+namespace arraydrill {
+
+Form1::Form1(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    OnClick(ui.cmd1, this, &Form1::cmd1_Click);
+    OnClick(ui.cmd2, this, &Form1::cmd2_Click);
+    OnClick(ui.cmd3, this, &Form1::cmd3_Click);
+    OnClick(ui.cmd4, this, &Form1::cmd4_Click);
+    OnClick(ui.cmd5, this, &Form1::cmd5_Click);
+    OnClick(ui.cmd6, this, &Form1::cmd6_Click);
+    OnClick(ui.cmd7, this, &Form1::cmd7_Click);
+    OnClick(ui.cmd8, this, &Form1::cmd8_Click);
+    OnClick(ui.cmdSalir, this, &Form1::cmdSalir_Click);
+}
+
+// "Nota mínima"
+void Form1::cmd1_Click()
+{
+    Array<double> notas(1, 20);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(notas);
+    const double m = notas[iMin(20, notas)];
+    MuestraVectorDbl(*ui.pctRes, notas);
+    ui.pctRes->Print("Mínima: " + FormatPattern(m, "0.00"));
+}
+
+// "Nota máxima"
+void Form1::cmd2_Click()
+{
+    Array<double> notas(1, 20);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(notas);
+    const double m = notas[iMax(20, notas)];
+    MuestraVectorDbl(*ui.pctRes, notas);
+    ui.pctRes->Print("Máxima: " + FormatPattern(m, "0.00"));
+}
+
+// "Suma vector"
+void Form1::cmd3_Click()
+{
+    Array<double> notas(1, 20);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(notas);
+    const double s = SumaVector(20, notas);
+    MuestraVectorDbl(*ui.pctRes, notas);
+    ui.pctRes->Print("Suma: " + FormatPattern(s, "0.00"));
+}
+
+// "Media"
+void Form1::cmd4_Click()
+{
+    Array<double> notas(1, 10);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(notas);
+    const double m = MediaVector(10, notas);
+    MuestraVectorDbl(*ui.pctRes, notas);
+    ui.pctRes->Print("Media: " + FormatPattern(m, "0.00"));
+}
+
+// "Copia vector"
+void Form1::cmd5_Click()
+{
+    Array<double> origen(1, 10);
+    Array<double> destino(1, 10);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(origen);
+    CopiaVector(10, origen, destino);
+    ui.pctRes->Print("Vector origen:");
+    MuestraVectorDbl(*ui.pctRes, origen);
+    ui.pctRes->Print("Vector destino:");
+    MuestraVectorDbl(*ui.pctRes, destino);
+}
+
+// "Suma vectores"
+void Form1::cmd6_Click()
+{
+    Array<double> v1(1, 7);
+    Array<double> v2(1, 7);
+    Array<double> suma(1, 7);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(v1);
+    IniVectorNotas(v2);
+    SumaVectores(7, v1, v2, suma);
+    ui.pctRes->Print("Vector 1:");
+    MuestraVectorDbl(*ui.pctRes, v1);
+    ui.pctRes->Print("Vector 2:");
+    MuestraVectorDbl(*ui.pctRes, v2);
+    ui.pctRes->Print("Vector suma:");
+    MuestraVectorDbl(*ui.pctRes, suma);
+}
+
+// "Ordena vector"
+void Form1::cmd7_Click()
+{
+    Array<double> origen(1, 10);
+    Array<double> destino(1, 10);
+    ui.pctRes->Clear();
+    ReseedRandom();
+    IniVectorNotas(origen);
+    CopiaVector(10, origen, destino);
+    OrdenaVector(10, destino);
+    ui.pctRes->Print("Vector origen:");
+    MuestraVectorDbl(*ui.pctRes, origen);
+    ui.pctRes->Print("Vector ordenado:");
+    MuestraVectorDbl(*ui.pctRes, destino);
+}
+
+// "Loto ordenado": six distinct numbers from 1 to 49, kept ascending as they
+// are drawn. No reseeding, so a first draw after start repeats on every run.
+void Form1::cmd8_Click()
+{
+    Array<Int16> loto(1, 6);
+    ui.pctRes->Clear();
+    Int16 n = 0;
+    while (n != 6) {
+        const Int16 num = Aleatorio(1, 49);
+        const Int16 p = PosOrd(num, n, loto);
+        if (p <= n) {
+            if (loto[p] != num) { // a repeated number is dropped
+                for (Int16 j = n; j >= p; --j)
+                    loto[j + 1] = loto[j];
+                ++n;
+                loto[p] = num;
+            }
+        } else {
+            ++n; // num already stands in slot n + 1
+        }
+    }
+    MuestraVectorInt(*ui.pctRes, loto);
+}
+
+void Form1::cmdSalir_Click() { EndProgram(); }
+
+} // namespace arraydrill

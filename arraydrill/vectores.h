@@ -1,0 +1,27 @@
+#pragma once
+
+#include "outputarea.h"
+#include "values.h"
+
+// The array routines of the exercises. Counts, positions and random bounds
+// are taken by value; arrays and the values a routine changes, by reference.
+// Routines with a count N work on elements 1 to N; the others on the whole
+// array, lowest index first.
+namespace arraydrill {
+
+void IniVectorNotas(Array<double>& v);
+Int32 Aleatorio(Int32 min, Int32 max);
+Int16 iMin(Int16 N, const Array<double>& v);
+Int16 iMax(Int16 N, const Array<double>& v);
+Int16 iMin2(Int16 i, Int16 N, const Array<double>& v);
+double SumaVector(Int16 N, const Array<double>& v);
+double MediaVector(Int16 N, const Array<double>& v);
+void CopiaVector(Int16 N, const Array<double>& vo, Array<double>& vd);
+void SumaVectores(Int16 N, const Array<double>& v1, const Array<double>& v2, Array<double>& v);
+void OrdenaVector(Int16 N, Array<double>& v);
+void IntercambiaDbl(double& x, double& y);
+Int16 PosOrd(Int16 num, Int16 N, Array<Int16>& v);
+void MuestraVectorDbl(OutputArea& pctRes, const Array<double>& v);
+void MuestraVectorInt(OutputArea& pctRes, const Array<Int16>& v);
+
+} // namespace arraydrill

@@ -1,0 +1,37 @@
+#include "outputarea.h"
+
+#include "conversions.h"
+
+#include <QTextCursor>
+
+OutputArea::OutputArea(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUndoRedoEnabled(false);
+}
+
+void OutputArea::Clear()
+{
+    clear();
+    pendingLineEnds_ = 0;
+}
+
+void OutputArea::Print(const QString& text, LineEnd end)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(pendingLineEnds_, u'\n') + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    pendingLineEnds_ = end == LineEnd::NewLine ? 1 : 0;
+}
+
+void OutputArea::Print(double number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }
+void OutputArea::Print(Int16 number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }
+void OutputArea::Print(Int32 number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }
+
+void OutputArea::PrintNumber(const QString& numberText, bool negative, LineEnd end)
+{
+    Print((negative ? QString() : QStringLiteral(" ")) + numberText + u' ', end);
+}
+
+QString OutputArea::PrintedText() const { return toPlainText(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime.h"
+
+#include <QApplication>
+#include <QString>
+
+// What every program's window needs before it is built: the pinned fonts
+// (the forms' "MS Sans Serif" and the default font) and the Spanish texts of
+// Qt's own dialog buttons.
+void SetUpRunTime(QApplication& application, const QString& programName);
+
+// A program's main: builds its one form, runs the form's load handler where
+// it has one, shows the window and runs the event loop. The exit status is 0
+// after "Salir" or closing the window, 1 after a run-time error.
+template <typename Form>
+int RunProgram(int argc, char** argv, const QString& programName)
+{
+    QApplication application(argc, argv);
+    SetUpRunTime(application, programName);
+    Form form;
+    if constexpr (requires { form.Form_Load(); })
+        RunHandler([&form] { form.Form_Load(); });
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,45 @@
+#include "session.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString ProgramName() { return QCoreApplication::applicationName(); }
+
+// Texts are shown as typed, never read as markup; CR LF starts a new line.
+QString DialogText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+class DesktopSession : public Session {
+public:
+    void ShowMessage(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, ProgramName(), DialogText(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    QString AskInput(const QString& prompt) override
+    {
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(ProgramName());
+        dialog.setLabelText(DialogText(prompt));
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    }
+
+    void EndProgram(int status) override { QCoreApplication::exit(status); }
+};
+
+Session* replacement = nullptr;
+
+} // namespace
+
+Session& CurrentSession()
+{
+    static DesktopSession desktop;
+    return replacement ? *replacement : desktop;
+}
+
+void UseSession(Session* session) { replacement = session; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line text box that takes text of any length unless its form sets
+// a maxLength (Qt's own line edit stops at 32767 characters).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+};

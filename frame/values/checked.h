@@ -1,0 +1,114 @@
+#pragma once
+
+#include "arithmetic.h"
+#include "runtimeerror.h"
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+// A whole number held in T (16 or 32 bits) whose every operation checks the
+// range: a result that does not fit raises the overflow run-time error instead
+// of wrapping around. Storing a double rounds it half to even first.
+template <typename T>
+class Checked {
+public:
+    using Rep = T;
+    static constexpr T Min = std::numeric_limits<T>::min();
+    static constexpr T Max = std::numeric_limits<T>::max();
+
+    constexpr Checked() = default;
+
+    template <std::integral I>
+    constexpr Checked(I value) : value_(Fit(static_cast<long long>(value))) {}
+
+    template <std::floating_point F>
+    Checked(F value) : value_(Round(static_cast<double>(value))) {}
+
+    template <typename U>
+    constexpr Checked(Checked<U> other) : value_(Fit(other.value())) {}
+
+    constexpr T value() const { return value_; }
+    constexpr explicit operator double() const { return value_; }
+
+    Checked& operator+=(Checked other) { return *this = *this + other; }
+    Checked& operator-=(Checked other) { return *this = *this - other; }
+    Checked& operator*=(Checked other) { return *this = *this * other; }
+    Checked& operator++() { return *this += 1; }
+    Checked& operator--() { return *this -= 1; }
+    Checked operator-() const { return Checked(-static_cast<long long>(value_)); }
+
+    friend Checked operator+(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) + b.value_); }
+    friend Checked operator-(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) - b.value_); }
+    friend Checked operator*(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) * b.value_); }
+    // "/" always divides as doubles; IntDiv and Mod below divide whole numbers.
+    friend double operator/(Checked a, Checked b) { return Divide(a.value_, b.value_); }
+    friend constexpr auto operator<=>(Checked a, Checked b) = default;
+    friend constexpr bool operator==(Checked a, Checked b) = default;
+
+    // With a double on either side the operation is done in doubles.
+    template <std::floating_point F> friend double operator+(Checked a, F b) { return CheckFinite(a.value_ + b); }
+    template <std::floating_point F> friend double operator+(F a, Checked b) { return CheckFinite(a + b.value_); }
+    template <std::floating_point F> friend double operator-(Checked a, F b) { return CheckFinite(a.value_ - b); }
+    template <std::floating_point F> friend double operator-(F a, Checked b) { return CheckFinite(a - b.value_); }
+    template <std::floating_point F> friend double operator*(Checked a, F b) { return CheckFinite(a.value_ * b); }
+    template <std::floating_point F> friend double operator*(F a, Checked b) { return CheckFinite(a * b.value_); }
+    template <std::floating_point F> friend double operator/(Checked a, F b) { return Divide(a.value_, b); }
+    template <std::floating_point F> friend double operator/(F a, Checked b) { return Divide(a, b.value_); }
+    template <std::floating_point F> friend auto operator<=>(Checked a, F b) { return a.value_ <=> b; }
+    template <std::floating_point F> friend bool operator==(Checked a, F b) { return a.value_ == b; }
+
+private:
+    static constexpr T Fit(long long value)
+    {
+        if (value < Min || value > Max)
+            throw RunTimeError(ErrorKind::Overflow);
+        return static_cast<T>(value);
+    }
+
+    static T Round(double value)
+    {
+        const double rounded = std::nearbyint(value); // half to even under the default rounding mode
+        if (!(rounded >= Min && rounded <= Max))      // also rejects NaN
+            throw RunTimeError(ErrorKind::Overflow);
+        return static_cast<T>(rounded);
+    }
+
+    T value_ = 0;
+};
+
+using Int16 = Checked<std::int16_t>;
+using Int32 = Checked<std::int32_t>;
+
+// Mixing a 16-bit and a 32-bit operand widens to 32 bits, as the language of
+// the course does. Templates, so that a plain int operand is not drawn in.
+template <typename A, typename B>
+concept MixedWidths = (std::same_as<A, Int16> && std::same_as<B, Int32>) ||
+                      (std::same_as<A, Int32> && std::same_as<B, Int16>);
+
+template <typename A, typename B> requires MixedWidths<A, B>
+Int32 operator+(A a, B b) { return Int32(a) + Int32(b); }
+template <typename A, typename B> requires MixedWidths<A, B>
+Int32 operator-(A a, B b) { return Int32(a) - Int32(b); }
+template <typename A, typename B> requires MixedWidths<A, B>
+Int32 operator*(A a, B b) { return Int32(a) * Int32(b); }
+
+// Integer division truncates toward zero; the remainder takes the dividend's
+// sign. The divisor takes the dividend's type.
+template <typename T>
+Checked<T> IntDiv(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
+{
+    if (divisor.value() == 0)
+        throw RunTimeError(ErrorKind::DivisionByZero);
+    return Checked<T>(static_cast<long long>(dividend.value()) / divisor.value()); // -32768 divided by -1 overflows
+}
+
+template <typename T>
+Checked<T> Mod(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
+{
+    if (divisor.value() == 0)
+        throw RunTimeError(ErrorKind::DivisionByZero);
+    return Checked<T>(static_cast<long long>(dividend.value()) % divisor.value());
+}

@@ -1,0 +1,97 @@
+#include "conversions.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Reads a regional number into a double; nullopt when the text is not one.
+// A text of the right shape whose value is beyond the double range gives an
+// infinity, which the callers refuse.
+std::optional<double> ParseRegional(const QString& text)
+{
+    const QLocale locale;
+    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
+    const QString group = QRegularExpression::escape(locale.groupSeparator());
+    // Digits either plain or grouped by threes, then decimals and exponent.
+    const QRegularExpression shape(
+        QStringLiteral(R"(^[ \t]*([+-]?)([0-9]+|[0-9]{1,3}(?:%1[0-9]{3})+)?(?:%2([0-9]*))?(?:[eE]([+-]?[0-9]+))?[ \t]*$)")
+            .arg(group, decimal));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
+
+    QString plain = match.captured(1) + match.captured(2).remove(locale.groupSeparator());
+    if (plain.isEmpty() || plain == u'+' || plain == u'-')
+        plain += u'0';
+    plain += u'.' + match.captured(3) + u'0';
+    if (match.hasCaptured(4))
+        plain += u'e' + match.captured(4);
+    bool ok = false;
+    const double value = plain.toDouble(&ok); // the C locale: the text is now plain
+    if (!ok && !std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+double RegionalOrError(const QString& text)
+{
+    const std::optional<double> value = ParseRegional(text);
+    if (!value)
+        throw RunTimeError(ErrorKind::TypeMismatch);
+    return CheckFinite(*value);
+}
+
+QString WithRegionalDecimal(QString plain)
+{
+    return plain.replace(u'.', QLocale().decimalPoint());
+}
+
+} // namespace
+
+double LeadingValue(const QString& text)
+{
+    QString compact = text;
+    compact.remove(u' ').remove(u'\t'); // blanks are skipped wherever they stand
+    static const QRegularExpression leading(QStringLiteral(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)"));
+    const QRegularExpressionMatch match = leading.match(compact);
+    if (!match.hasMatch())
+        return 0;
+    return CheckFinite(match.captured(0).toDouble());
+}
+
+bool IsNumericText(const QString& text)
+{
+    const std::optional<double> value = ParseRegional(text);
+    return value && std::isfinite(*value);
+}
+
+double ToDouble(const QString& text) { return RegionalOrError(text); }
+Int16 ToInteger(const QString& text) { return Int16(RegionalOrError(text)); }
+Int16 ToInteger(double value) { return Int16(value); }
+Int32 ToLong(const QString& text) { return Int32(RegionalOrError(text)); }
+Int32 ToLong(double value) { return Int32(value); }
+
+QString NumberText(double value)
+{
+    if (value == 0)
+        value = 0; // no "-0"
+    return WithRegionalDecimal(QString::number(value, 'g', 15));
+}
+
+QString NumberText(Int16 value) { return QString::number(value.value()); }
+QString NumberText(Int32 value) { return QString::number(value.value()); }
+
+QString FormatPattern(double value, const QString& pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
+    QString text = QString::number(value, 'f', decimals);
+    static const QRegularExpression negativeZero(QStringLiteral(R"(^-[0.]+$)"));
+    if (negativeZero.match(text).hasMatch())
+        text.remove(0, 1); // a value that rounds to zero shows no sign
+    return WithRegionalDecimal(text);
+}

@@ -1,0 +1,9 @@
+#include "today.h"
+
+namespace {
+QDate fixedToday;
+}
+
+QDate Today() { return fixedToday.isValid() ? fixedToday : QDate::currentDate(); }
+
+void SetTodayForTesting(QDate date) { fixedToday = date; }
