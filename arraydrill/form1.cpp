@@ -1,70 +1,71 @@
 #include "form1.h"
 
 #include "runtime.h"
+#include "ui_Form1.h"
 #include "vectores.h"
 
 namespace arraydrill {
 
-Form1::Form1(QWidget* parent) : QWidget(parent)
+Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
 {
-    ui.setupUi(this);
-    OnClick(ui.cmd1, this, &Form1::cmd1_Click);
-    OnClick(ui.cmd2, this, &Form1::cmd2_Click);
-    OnClick(ui.cmd3, this, &Form1::cmd3_Click);
-    OnClick(ui.cmd4, this, &Form1::cmd4_Click);
-    OnClick(ui.cmd5, this, &Form1::cmd5_Click);
-    OnClick(ui.cmd6, this, &Form1::cmd6_Click);
-    OnClick(ui.cmd7, this, &Form1::cmd7_Click);
-    OnClick(ui.cmd8, this, &Form1::cmd8_Click);
-    OnClick(ui.cmdSalir, this, &Form1::cmdSalir_Click);
+    ui->setupUi(this);
+    OnClick(ui->cmd1, this, &Form1::cmd1_Click);
+    OnClick(ui->cmd2, this, &Form1::cmd2_Click);
+    OnClick(ui->cmd3, this, &Form1::cmd3_Click);
+    OnClick(ui->cmd4, this, &Form1::cmd4_Click);
+    OnClick(ui->cmd5, this, &Form1::cmd5_Click);
+    OnClick(ui->cmd6, this, &Form1::cmd6_Click);
+    OnClick(ui->cmd7, this, &Form1::cmd7_Click);
+    OnClick(ui->cmd8, this, &Form1::cmd8_Click);
+    OnClick(ui->cmdSalir, this, &Form1::cmdSalir_Click);
 }
 
 // "Nota mínima"
 void Form1::cmd1_Click()
 {
     Array<double> notas(1, 20);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(notas);
     const double m = notas[iMin(20, notas)];
-    MuestraVectorDbl(*ui.pctRes, notas);
-    ui.pctRes->Print("Mínima: " + FormatPattern(m, "0.00"));
+    MuestraVectorDbl(*ui->pctRes, notas);
+    ui->pctRes->Print("Mínima: " + FormatPattern(m, "0.00"));
 }
 
 // "Nota máxima"
 void Form1::cmd2_Click()
 {
     Array<double> notas(1, 20);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(notas);
     const double m = notas[iMax(20, notas)];
-    MuestraVectorDbl(*ui.pctRes, notas);
-    ui.pctRes->Print("Máxima: " + FormatPattern(m, "0.00"));
+    MuestraVectorDbl(*ui->pctRes, notas);
+    ui->pctRes->Print("Máxima: " + FormatPattern(m, "0.00"));
 }
 
 // "Suma vector"
 void Form1::cmd3_Click()
 {
     Array<double> notas(1, 20);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(notas);
     const double s = SumaVector(20, notas);
-    MuestraVectorDbl(*ui.pctRes, notas);
-    ui.pctRes->Print("Suma: " + FormatPattern(s, "0.00"));
+    MuestraVectorDbl(*ui->pctRes, notas);
+    ui->pctRes->Print("Suma: " + FormatPattern(s, "0.00"));
 }
 
 // "Media"
 void Form1::cmd4_Click()
 {
     Array<double> notas(1, 10);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(notas);
     const double m = MediaVector(10, notas);
-    MuestraVectorDbl(*ui.pctRes, notas);
-    ui.pctRes->Print("Media: " + FormatPattern(m, "0.00"));
+    MuestraVectorDbl(*ui->pctRes, notas);
+    ui->pctRes->Print("Media: " + FormatPattern(m, "0.00"));
 }
 
 // "Copia vector"
@@ -72,14 +73,14 @@ void Form1::cmd5_Click()
 {
     Array<double> origen(1, 10);
     Array<double> destino(1, 10);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(origen);
     CopiaVector(10, origen, destino);
-    ui.pctRes->Print("Vector origen:");
-    MuestraVectorDbl(*ui.pctRes, origen);
-    ui.pctRes->Print("Vector destino:");
-    MuestraVectorDbl(*ui.pctRes, destino);
+    ui->pctRes->Print("Vector origen:");
+    MuestraVectorDbl(*ui->pctRes, origen);
+    ui->pctRes->Print("Vector destino:");
+    MuestraVectorDbl(*ui->pctRes, destino);
 }
 
 // "Suma vectores"
@@ -88,17 +89,17 @@ void Form1::cmd6_Click()
     Array<double> v1(1, 7);
     Array<double> v2(1, 7);
     Array<double> suma(1, 7);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(v1);
     IniVectorNotas(v2);
     SumaVectores(7, v1, v2, suma);
-    ui.pctRes->Print("Vector 1:");
-    MuestraVectorDbl(*ui.pctRes, v1);
-    ui.pctRes->Print("Vector 2:");
-    MuestraVectorDbl(*ui.pctRes, v2);
-    ui.pctRes->Print("Vector suma:");
-    MuestraVectorDbl(*ui.pctRes, suma);
+    ui->pctRes->Print("Vector 1:");
+    MuestraVectorDbl(*ui->pctRes, v1);
+    ui->pctRes->Print("Vector 2:");
+    MuestraVectorDbl(*ui->pctRes, v2);
+    ui->pctRes->Print("Vector suma:");
+    MuestraVectorDbl(*ui->pctRes, suma);
 }
 
 // "Ordena vector"
@@ -106,15 +107,15 @@ void Form1::cmd7_Click()
 {
     Array<double> origen(1, 10);
     Array<double> destino(1, 10);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(origen);
     CopiaVector(10, origen, destino);
     OrdenaVector(10, destino);
-    ui.pctRes->Print("Vector origen:");
-    MuestraVectorDbl(*ui.pctRes, origen);
-    ui.pctRes->Print("Vector ordenado:");
-    MuestraVectorDbl(*ui.pctRes, destino);
+    ui->pctRes->Print("Vector origen:");
+    MuestraVectorDbl(*ui->pctRes, origen);
+    ui->pctRes->Print("Vector ordenado:");
+    MuestraVectorDbl(*ui->pctRes, destino);
 }
 
 // "Loto ordenado": six distinct numbers from 1 to 49, kept ascending as they
@@ -122,7 +123,7 @@ void Form1::cmd7_Click()
 void Form1::cmd8_Click()
 {
     Array<Int16> loto(1, 6);
-    ui.pctRes->Clear();
+    ui->pctRes->Clear();
     Int16 n = 0;
     while (n != 6) {
         const Int16 num = Aleatorio(1, 49);
@@ -138,8 +139,10 @@ void Form1::cmd8_Click()
             ++n; // num already stands in slot n + 1
         }
     }
-    MuestraVectorInt(*ui.pctRes, loto);
+    MuestraVectorInt(*ui->pctRes, loto);
 }
+
+Form1::~Form1() = default;
 
 void Form1::cmdSalir_Click() { EndProgram(); }
 

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "ui_Form1.h"
-
 #include <QWidget>
 
+#include <memory>
+
 namespace arraydrill {
+
+namespace Ui {
+class Form1;
+}
 
 // "Operaciones vectores": eight array exercises that print into pctRes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
 private:
     void cmd1_Click();
@@ -23,7 +28,7 @@ private:
     void cmd8_Click();
     void cmdSalir_Click();
 
-    Ui::Form1 ui;
+    std::unique_ptr<Ui::Form1> ui;
 };
 
 } // namespace arraydrill

@@ -1,4 +1,191 @@
+// The form run time: the output area, the dispatch of handlers and the
+// desktop dialogs.
+#include "outputarea.h"
+#include "program.h"
+#include "scriptedsession.h"
+#include "textbox.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
-class FormTest : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(FormTest)
+
+#include <functional>
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpRunTime(*qApp, QStringLiteral("Prueba")); }
+
+    void outputAreaPrintsItems_data();
+    void outputAreaPrintsItems();
+    void outputAreaClearStartsAtTopLeft();
+    void outputAreaScrollsToLinesBeyondItsEdge();
+
+    void runTimeErrorIsReportedAndEndsWithStatusOne();
+    void endProgramStopsTheHandlerWithStatusZero();
+    void otherExceptionsDoNotLeaveTheHandler();
+
+    void messageBoxIsTitledWithTheProgramAndSaysAceptar();
+    void inputPromptGivesTheTypedTextOrEmptyOnCancel();
+
+    void textBoxTakesTextOfAnyLength();
+};
+
+using Printing = std::function<void(OutputArea&)>;
+
+void FormTest::outputAreaPrintsItems_data()
+{
+    QTest::addColumn<Printing>("printing");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("text as given") << Printing([](OutputArea& a) { a.Print(" Mínima: 3,5 "); }) << " Mínima: 3,5 ";
+    QTest::newRow("positive number between blanks")
+        << Printing([](OutputArea& a) { a.Print(Int16(23)); }) << " 23 ";
+    QTest::newRow("negative number has no leading blank")
+        << Printing([](OutputArea& a) { a.Print(Int32(-7)); }) << "-7 ";
+    QTest::newRow("double with the regional comma") << Printing([](OutputArea& a) { a.Print(2.5); }) << " 2,5 ";
+    QTest::newRow("one item a line") << Printing([](OutputArea& a) {
+        a.Print("a");
+        a.Print("b");
+    }) << "a\nb";
+    QTest::newRow("stay on line") << Printing([](OutputArea& a) {
+        a.Print("x =", LineEnd::StayOnLine);
+        a.Print(Int16(4), LineEnd::StayOnLine);
+        a.Print("!");
+    }) << "x = 4 !";
+    QTest::newRow("CR LF inside a text starts a line") << Printing([](OutputArea& a) { a.Print("uno\r\ndos"); })
+                                                       << "uno\ndos";
+    QTest::newRow("empty lines are kept between lines") << Printing([](OutputArea& a) {
+        a.Print("a");
+        a.Print("");
+        a.Print("b");
+    }) << "a\n\nb";
+}
+
+void FormTest::outputAreaPrintsItems()
+{
+    QFETCH(Printing, printing);
+    QFETCH(QString, printed);
+    OutputArea area;
+    printing(area);
+    QCOMPARE(area.PrintedText(), printed);
+}
+
+void FormTest::outputAreaClearStartsAtTopLeft()
+{
+    OutputArea area;
+    area.Print("viejo", LineEnd::StayOnLine);
+    area.Clear();
+    area.Print("nuevo");
+    QCOMPARE(area.PrintedText(), QStringLiteral("nuevo"));
+}
+
+void FormTest::outputAreaScrollsToLinesBeyondItsEdge()
+{
+    OutputArea area;
+    area.resize(113, 100);
+    area.show();
+    for (int i = 1; i <= 50; ++i)
+        area.Print(Int16(i));
+    QCoreApplication::processEvents();
+    QVERIFY(area.verticalScrollBar()->maximum() > 0);
+    QCOMPARE(area.verticalScrollBar()->value(), 0); // the view stays at the first lines
+    QCOMPARE(area.PrintedText().count(u'\n'), 49);
+}
+
+void FormTest::runTimeErrorIsReportedAndEndsWithStatusOne()
+{
+    ScriptedSession session;
+    bool after = false;
+    RunHandler([&] {
+        Int16 n = 32767;
+        ++n;
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
+    QCOMPARE(session.exitStatus, 1);
+}
+
+void FormTest::endProgramStopsTheHandlerWithStatusZero()
+{
+    ScriptedSession session;
+    bool after = false;
+    RunHandler([&] {
+        EndProgram();
+        after = true;
+    });
+    QVERIFY(!after);
+    QVERIFY(session.messages.isEmpty());
+    QCOMPARE(session.exitStatus, 0);
+}
+
+void FormTest::otherExceptionsDoNotLeaveTheHandler()
+{
+    ScriptedSession session;
+    RunHandler([] { throw std::bad_alloc(); });
+    QCOMPARE(session.exitStatus, 1);
+    QCOMPARE(session.messages.size(), 1);
+}
+
+// Answers the desktop dialog that the next call opens, once it is shown.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
+{
+    QString title, text, button;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        button = box->buttons().value(0)->text().remove(u'&');
+        box->accept();
+    });
+    MessageBox("uno\r\n<b>dos</b>");
+    QCOMPARE(title, QStringLiteral("Prueba"));
+    QCOMPARE(text, QStringLiteral("uno\n<b>dos</b>"));
+    QCOMPARE(button, QStringLiteral("Aceptar"));
+}
+
+void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()
+{
+    QString title, cancel;
+    WhenShown<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral(" Ana "));
+        dialog->accept();
+    });
+    QCOMPARE(InputPrompt("Introduce tu nombre"), QStringLiteral(" Ana "));
+    QCOMPARE(title, QStringLiteral("Prueba"));
+
+    WhenShown<QInputDialog>([&](QInputDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral("x"));
+        cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+        dialog->reject();
+    });
+    QCOMPARE(InputPrompt("Introduce tu nombre"), QString());
+    QCOMPARE(cancel, QStringLiteral("Cancelar"));
+}
+
+void FormTest::textBoxTakesTextOfAnyLength()
+{
+    TextBox box;
+    const QString sentence(40000, u'a');
+    box.setText(sentence);
+    QCOMPARE(box.text(), sentence);
+}
+
+QTEST_MAIN(FormTest)
 #include "form_test.moc"
