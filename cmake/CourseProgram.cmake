@@ -3,8 +3,6 @@
 function(add_course_form library)
   add_library(${library} STATIC ${ARGN})
   target_link_libraries(${library} PUBLIC frame_form)
-  # The form's header holds its Ui:: member, so users need the generated header too.
-  target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${library}_autogen/include)
 endfunction()
 
 # add_course_program(<name> <form library>): the program's executable, built

@@ -1,0 +1,79 @@
+#include "rutinas.h"
+
+namespace cadenas {
+
+namespace {
+
+// The number of characters of s for which the test is true. The counter
+// stops at the length, so a text of exactly 32767 characters still fits.
+Int16 ContSi(const QString& s, bool (*test)(const QString&))
+{
+    const Int16 largo = Length(s);
+    Int16 n = 0;
+    for (int i = 1; i <= largo.value(); ++i)
+        if (test(Substring(s, i, 1)))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+bool EsMay(const QString& c)
+{
+    const Int16 codigo = CharCode(c);
+    return codigo >= 65 && codigo <= 90;
+}
+
+bool EsMin(const QString& c)
+{
+    const Int16 codigo = CharCode(c);
+    return codigo >= 97 && codigo <= 122;
+}
+
+bool EsVoc(const QString& c)
+{
+    const QString may = ToUpper(c);
+    return may == "A" || may == "E" || may == "I" || may == "O" || may == "U";
+}
+
+bool EsCns(const QString& c)
+{
+    const QString may = ToUpper(c);
+    return EsMay(may) && !EsVoc(may);
+}
+
+bool EsPalindromo(const QString& s)
+{
+    const Int16 largo = Length(s);
+    QString reves;
+    for (int i = largo.value(); i >= 1; --i)
+        reves += Substring(s, i, 1);
+    return reves == s;
+}
+
+Int16 ContMay(const QString& s) { return ContSi(s, EsMay); }
+Int16 ContMin(const QString& s) { return ContSi(s, EsMin); }
+Int16 ContVoc(const QString& s) { return ContSi(s, EsVoc); }
+Int16 ContCns(const QString& s) { return ContSi(s, EsCns); }
+
+Int16 ContVecesPal(const QString& s, const QString& p)
+{
+    const Int16 L = Length(p);
+    const Int16 largo = Length(s);
+    Int16 n = 0;
+    for (int i = 1; i <= largo.value(); ++i)
+        if (Substring(s, i, L) == p) // shorter where fewer than L characters remain
+            ++n;
+    return n;
+}
+
+QString cnvTilde(const QString& car)
+{
+    // Each letter of the first text folds to the letter at the same place in the second.
+    static const QString conTilde = QStringLiteral("áàäâéèëêíìïîóòöôúùüûñç");
+    static const QString sinTilde = QStringLiteral("aaaaeeeeiiiioooouuuunc");
+    const qsizetype i = car.size() == 1 ? conTilde.indexOf(car[0]) : -1;
+    return i < 0 ? car : QString(sinTilde[i]);
+}
+
+} // namespace cadenas

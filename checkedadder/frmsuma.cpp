@@ -1,0 +1,24 @@
+#include "frmsuma.h"
+
+#include "runtime.h"
+#include "ui_frmSuma.h"
+#include "values.h"
+
+namespace checkedadder {
+
+frmSuma::frmSuma(QWidget* parent) : suma::frmSuma(parent) {}
+
+// "Sumar": both texts are tested, then added as Suma adds them. A number
+// beyond 16 bits, or a sum beyond them, is still a run-time error.
+void frmSuma::cmdSum_Click()
+{
+    const bool op1Numerico = IsNumericText(ui->txtOp1->text());
+    const bool op2Numerico = IsNumericText(ui->txtOp2->text());
+    if (!(op1Numerico && op2Numerico)) {
+        MessageBox("Los operandos han de ser numéricos");
+        return;
+    }
+    suma::frmSuma::cmdSum_Click();
+}
+
+} // namespace checkedadder

@@ -1,0 +1,144 @@
+#include "../frm1.h"
+
+#include "program.h"
+#include "runtimeerror.h"
+#include "scriptedsession.h"
+
+#include <QtTest>
+
+namespace {
+
+const QStringList kPrompts = {"Introduce el primer sumando", "Introduce el segundo sumando"};
+
+void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+} // namespace
+
+class PromptAdderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpRunTime(*qApp, "PromptAdder"); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+
+    // The message shows the operands as converted, under the regional settings.
+    void showsTheSumOfTheConvertedOperands_data()
+    {
+        QTest::addColumn<bool>("decimalPeriod");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole numbers") << false << QStringList{"3", "4"} << "3 + 4 = 7";
+        QTest::newRow("decimal comma is read, not cut off") << false << QStringList{"2,7", "1"} << "3 + 1 = 4";
+        QTest::newRow("decimal comma rounds half to even") << false << QStringList{"2,5", "3,5"} << "2 + 4 = 6";
+        QTest::newRow("signs and blanks") << false << QStringList{" -5 ", "+2"} << "-5 + 2 = -3";
+        QTest::newRow("largest sum") << false << QStringList{"32767", "0"} << "32767 + 0 = 32767";
+        QTest::newRow("decimal period, 2.5 to 2") << true << QStringList{"2.5", "1"} << "2 + 1 = 3";
+        QTest::newRow("decimal period, 3.5 to 4") << true << QStringList{"3.5", "1"} << "4 + 1 = 5";
+    }
+
+    void showsTheSumOfTheConvertedOperands()
+    {
+        QFETCH(bool, decimalPeriod);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, message);
+        if (decimalPeriod)
+            UseDecimalPeriod();
+        ScriptedSession session;
+        promptadder::frm1 form;
+        form.show();
+        for (const QString& answer : answers)
+            session.Answer(answer);
+
+        Click(Find<QPushButton>(form, "cmd1"));
+
+        QCOMPARE(session.prompts, kPrompts);
+        QCOMPARE(session.messages, QStringList{message});
+        QVERIFY(!session.exitStatus);
+    }
+
+    // The first text that is not a number is named, and nothing more is asked:
+    // only the answers listed are queued, so a further prompt would fail.
+    void namesTheFirstTextThatIsNotANumber_data()
+    {
+        QTest::addColumn<bool>("decimalPeriod");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first not a number") << false << QStringList{"x"} << "El operando [x] no es numérico";
+        QTest::newRow("blanks kept in the message") << false << QStringList{"  "} << "El operando [  ] no es numérico";
+        QTest::newRow("second not a number") << false << QStringList{"3", "abc"} << "El operando [abc] no es numérico";
+        QTest::newRow("decimal period under a decimal comma")
+            << false << QStringList{"2.5"} << "El operando [2.5] no es numérico";
+        QTest::newRow("decimal comma under a decimal period")
+            << true << QStringList{"1", "2,7"} << "El operando [2,7] no es numérico";
+    }
+
+    void namesTheFirstTextThatIsNotANumber()
+    {
+        QFETCH(bool, decimalPeriod);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, message);
+        if (decimalPeriod)
+            UseDecimalPeriod();
+        ScriptedSession session;
+        promptadder::frm1 form;
+        form.show();
+        for (const QString& answer : answers)
+            session.Answer(answer);
+
+        Click(Find<QPushButton>(form, "cmd1"));
+
+        QCOMPARE(session.prompts, kPrompts.first(answers.size()));
+        QCOMPARE(session.messages, QStringList{message});
+        QVERIFY(!session.exitStatus);
+    }
+
+    void cancelledPromptIsAnEmptyText()
+    {
+        ScriptedSession session;
+        promptadder::frm1 form;
+        form.show();
+        session.Cancel();
+
+        Click(Find<QPushButton>(form, "cmd1"));
+
+        QCOMPARE(session.prompts, kPrompts.first(1));
+        QCOMPARE(session.messages, QStringList{"El operando [] no es numérico"});
+    }
+
+    void endsWithOverflow_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("sum above 32767") << QStringList{"32767", "1"};
+        QTest::newRow("sum below -32768") << QStringList{"-32768", "-1"};
+        QTest::newRow("operand beyond 16 bits") << QStringList{"40000", "1"};
+    }
+
+    void endsWithOverflow()
+    {
+        QFETCH(QStringList, answers);
+        ScriptedSession session;
+        promptadder::frm1 form;
+        form.show();
+        for (const QString& answer : answers)
+            session.Answer(answer);
+
+        Click(Find<QPushButton>(form, "cmd1"));
+
+        QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
+        QCOMPARE(session.exitStatus, 1);
+    }
+
+    void salirEndsTheProgram()
+    {
+        ScriptedSession session;
+        promptadder::frm1 form;
+        form.show();
+
+        Click(Find<QPushButton>(form, "cmdSalir"));
+
+        QCOMPARE(session.exitStatus, 0);
+    }
+};
+
+QTEST_MAIN(PromptAdderTest)
+#include "promptadder_test.moc"
