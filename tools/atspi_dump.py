@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Prints a running program's window as a screen reader sees it over AT-SPI.
 
-  tools/atspi_dump.py <application name> [button caption to press]
+  tools/atspi_dump.py <application name> [step ...]
+
+Each step is "press:<button caption>" or "type:<text>" (into the focused
+text box); the tree is printed after the last step.
 
 Needs python3-pyatspi and an accessibility bus; tools/atspi_session.sh starts
 Xvfb, the session bus and the accessibility bus, then the program.
@@ -49,8 +52,15 @@ def press(application, caption):
     time.sleep(1)
 
 
+def type_text(application, text):
+    box = pyatspi.findDescendant(application, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)
+                                 and n.getState().contains(pyatspi.STATE_EDITABLE))
+    box.queryEditableText().setTextContents(text)
+
+
 application = find_application(sys.argv[1])
-if len(sys.argv) > 2:
-    press(application, sys.argv[2])
+for step in sys.argv[2:]:
+    kind, _, argument = step.partition(":")
+    {"press": press, "type": type_text}[kind](application, argument)
 for window in application:
     dump(window)

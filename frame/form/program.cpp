@@ -1,7 +1,7 @@
 #include "program.h"
 
 #include <QAccessibleWidget>
-#include <QDialog>
+#include <QMessageBox>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -10,13 +10,17 @@ namespace {
 // Metric twin of the classic sans serif, installed by the set-up.
 const QString kPinnedFamily = QStringLiteral("Liberation Sans");
 
-// A program's form is a plain QWidget, which screen readers would take for a
-// filler: it is presented as the application's window instead.
-QAccessibleInterface* FormAsWindow(const QString&, QObject* object)
+// How screen readers see the program's windows: its form, a plain QWidget
+// that would pass for a filler, as the application's window, and a message
+// box, which Qt presents as an alert, as a dialog like the input prompt.
+QAccessibleInterface* AsProgramWindow(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->isWindow() && !qobject_cast<QDialog*>(widget) &&
-        widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+    if (!widget || !widget->isWindow())
+        return nullptr;
+    if (qobject_cast<QMessageBox*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (widget->windowType() == Qt::Window) // not a dialog, menu or tooltip
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
@@ -35,7 +39,7 @@ void SetUpRunTime(QApplication& application, const QString& programName)
 
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), kPinnedFamily);
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QAccessible::installFactory(FormAsWindow);
+    QAccessible::installFactory(AsProgramWindow);
 
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,7 @@
 #include "scriptedsession.h"
 #include "textbox.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -147,13 +148,16 @@ void WhenShown(std::function<void(Dialog*)> answer)
 void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
 {
     QString title, text, button;
+    QAccessible::Role role = QAccessible::NoRole;
     WhenShown<QMessageBox>([&](QMessageBox* box) {
-        title = box->windowTitle();
+        role = QAccessible::queryAccessibleInterface(box)->role();
+        title = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         text = box->text();
         button = box->buttons().value(0)->text().remove(u'&');
         box->accept();
     });
     MessageBox("uno\r\n<b>dos</b>");
+    QCOMPARE(role, QAccessible::Dialog); // screen readers see a dialog, as for a prompt
     QCOMPARE(title, QStringLiteral("Prueba"));
     QCOMPARE(text, QStringLiteral("uno\n<b>dos</b>"));
     QCOMPARE(button, QStringLiteral("Aceptar"));
@@ -162,12 +166,15 @@ void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
 void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()
 {
     QString title, cancel;
+    QAccessible::Role role = QAccessible::NoRole;
     WhenShown<QInputDialog>([&](QInputDialog* dialog) {
-        title = dialog->windowTitle();
+        role = QAccessible::queryAccessibleInterface(dialog)->role();
+        title = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
         dialog->findChild<QLineEdit*>()->setText(QStringLiteral(" Ana "));
         dialog->accept();
     });
     QCOMPARE(InputPrompt("Introduce tu nombre"), QStringLiteral(" Ana "));
+    QCOMPARE(role, QAccessible::Dialog);
     QCOMPARE(title, QStringLiteral("Prueba"));
 
     WhenShown<QInputDialog>([&](QInputDialog* dialog) {

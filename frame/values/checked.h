@@ -36,8 +36,14 @@ public:
     Checked& operator+=(Checked other) { return *this = *this + other; }
     Checked& operator-=(Checked other) { return *this = *this - other; }
     Checked& operator*=(Checked other) { return *this = *this * other; }
+    // With a double the operation is done in doubles, then rounded on storing.
+    template <std::floating_point F> Checked& operator+=(F other) { return *this = *this + other; }
+    template <std::floating_point F> Checked& operator-=(F other) { return *this = *this - other; }
+    template <std::floating_point F> Checked& operator*=(F other) { return *this = *this * other; }
     Checked& operator++() { return *this += 1; }
     Checked& operator--() { return *this -= 1; }
+    Checked operator++(int) { const Checked old = *this; ++*this; return old; }
+    Checked operator--(int) { const Checked old = *this; --*this; return old; }
     Checked operator-() const { return Checked(-static_cast<long long>(value_)); }
 
     friend Checked operator+(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) + b.value_); }
@@ -59,6 +65,16 @@ public:
     template <std::floating_point F> friend double operator/(F a, Checked b) { return Divide(a, b.value_); }
     template <std::floating_point F> friend auto operator<=>(Checked a, F b) { return a.value_ <=> b; }
     template <std::floating_point F> friend bool operator==(Checked a, F b) { return a.value_ == b; }
+
+    // A plain whole number is compared as it is: a comparison never overflows.
+    template <std::integral I> friend constexpr auto operator<=>(Checked a, I b)
+    {
+        return static_cast<long long>(a.value_) <=> static_cast<long long>(b);
+    }
+    template <std::integral I> friend constexpr bool operator==(Checked a, I b)
+    {
+        return static_cast<long long>(a.value_) == static_cast<long long>(b);
+    }
 
 private:
     static constexpr T Fit(long long value)
@@ -94,9 +110,16 @@ template <typename A, typename B> requires MixedWidths<A, B>
 Int32 operator-(A a, B b) { return Int32(a) - Int32(b); }
 template <typename A, typename B> requires MixedWidths<A, B>
 Int32 operator*(A a, B b) { return Int32(a) * Int32(b); }
+template <typename A, typename B> requires MixedWidths<A, B>
+double operator/(A a, B b) { return Int32(a) / Int32(b); }
+template <typename A, typename B> requires MixedWidths<A, B>
+auto operator<=>(A a, B b) { return Int32(a) <=> Int32(b); }
+template <typename A, typename B> requires MixedWidths<A, B>
+bool operator==(A a, B b) { return Int32(a) == Int32(b); }
 
 // Integer division truncates toward zero; the remainder takes the dividend's
-// sign. The divisor takes the dividend's type.
+// sign. A plain whole-number divisor takes the dividend's type; a 16-bit and
+// a 32-bit operand widen to 32 bits, as above.
 template <typename T>
 Checked<T> IntDiv(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
 {
@@ -112,3 +135,8 @@ Checked<T> Mod(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
         throw RunTimeError(ErrorKind::DivisionByZero);
     return Checked<T>(static_cast<long long>(dividend.value()) % divisor.value());
 }
+
+template <typename A, typename B> requires MixedWidths<A, B>
+Int32 IntDiv(A dividend, B divisor) { return IntDiv(Int32(dividend), Int32(divisor)); }
+template <typename A, typename B> requires MixedWidths<A, B>
+Int32 Mod(A dividend, B divisor) { return Mod(Int32(dividend), Int32(divisor)); }

@@ -30,11 +30,10 @@ std::optional<double> ParseRegional(const QString& text)
     plain += u'.' + match.captured(3) + u'0';
     if (match.hasCaptured(4))
         plain += u'e' + match.captured(4);
-    bool ok = false;
-    const double value = plain.toDouble(&ok); // the C locale: the text is now plain
-    if (!ok && !std::isinf(value))
-        return std::nullopt;
-    return value;
+    // The text is now plain and well formed, read in the C locale. Only its
+    // size can still fail: beyond the double range it gives an infinity, too
+    // close to zero it gives zero, as a number that small is.
+    return plain.toDouble();
 }
 
 double RegionalOrError(const QString& text)

@@ -128,6 +128,7 @@ void CaptionsTest::screenReadersGetCaptionsAndTexts()
     const std::unique_ptr<QWidget> form = ShownWindow(index);
     auto accessible = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
 
+    QCOMPARE(accessible(form.get())->role(), QAccessible::Window);
     QCOMPARE(accessible(form.get())->text(QAccessible::Name), form->windowTitle());
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
         QCOMPARE(accessible(button)->text(QAccessible::Name), button->text());
