@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "fonts.h"
 #include "runtime.h"
 #include "ui_Form1.h"
 #include "vectores.h"
@@ -9,6 +10,7 @@ namespace arraydrill {
 Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
 {
     ui->setupUi(this);
+    SetPointSize(*ui->N, 13.5);
     OnClick(ui->cmd1, this, &Form1::cmd1_Click);
     OnClick(ui->cmd2, this, &Form1::cmd2_Click);
     OnClick(ui->cmd3, this, &Form1::cmd3_Click);

@@ -36,7 +36,7 @@ void frmCadenas::cmdSinEspacios_Click()
     const QString frase = ui->txtFrase->text();
     const Int16 largo = Length(frase);
     QString resultado;
-    for (int i = 1; i <= largo.value(); ++i) {
+    for (Int32 i = 1; i <= largo; ++i) {
         const QString c = Substring(frase, i, 1);
         if (c != " ")
             resultado += c;
@@ -50,7 +50,7 @@ void frmCadenas::cmdSinTildes_Click()
     const QString frase = ui->txtFrase->text();
     const Int16 largo = Length(frase);
     QString resultado;
-    for (int i = 1; i <= largo.value(); ++i)
+    for (Int32 i = 1; i <= largo; ++i)
         resultado += cnvTilde(Substring(frase, i, 1));
     ui->txtFrase->setText(resultado);
 }

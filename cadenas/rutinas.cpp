@@ -4,13 +4,14 @@ namespace cadenas {
 
 namespace {
 
-// The number of characters of s for which the test is true. The counter
-// stops at the length, so a text of exactly 32767 characters still fits.
+// The number of characters of s for which the test is true. The 32-bit
+// counter may step past the length, so a text of exactly 32767 characters
+// still fits.
 Int16 ContSi(const QString& s, bool (*test)(const QString&))
 {
     const Int16 largo = Length(s);
     Int16 n = 0;
-    for (int i = 1; i <= largo.value(); ++i)
+    for (Int32 i = 1; i <= largo; ++i)
         if (test(Substring(s, i, 1)))
             ++n;
     return n;
@@ -46,7 +47,7 @@ bool EsPalindromo(const QString& s)
 {
     const Int16 largo = Length(s);
     QString reves;
-    for (int i = largo.value(); i >= 1; --i)
+    for (Int32 i = largo; i >= 1; --i)
         reves += Substring(s, i, 1);
     return reves == s;
 }
@@ -61,7 +62,7 @@ Int16 ContVecesPal(const QString& s, const QString& p)
     const Int16 L = Length(p);
     const Int16 largo = Length(s);
     Int16 n = 0;
-    for (int i = 1; i <= largo.value(); ++i)
+    for (Int32 i = 1; i <= largo; ++i)
         if (Substring(s, i, L) == p) // shorter where fewer than L characters remain
             ++n;
     return n;

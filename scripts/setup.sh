@@ -3,7 +3,9 @@
 # builds the tree (incrementally) in build/.
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-          qt6-translations-l10n fonts-liberation2)
+          qt6-translations-l10n fonts-liberation2
+          # the desktop test: a real display, the buses, and a screen reader's view
+          xvfb dbus-daemon at-spi2-core python3-pyatspi)
 
 missing=()
 for package in "${packages[@]}"; do

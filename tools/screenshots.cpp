@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(folder);
     for (const ProgramWindow& window : ProgramWindows()) {
-        SetUpRunTime(application, window.program);
+        SetUpRunTime(window.program);
         const std::unique_ptr<QWidget> form(window.makeWindow());
         form->show();
         const QString file = folder + u'/' + window.folder + QStringLiteral(".png");

@@ -47,7 +47,7 @@ class ArrayDrillTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, QStringLiteral("ArrayDrill")); }
+    void initTestCase() { SetUpRunTime(QStringLiteral("ArrayDrill")); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     void printFirstLotoDraw();

@@ -39,7 +39,7 @@ class CadenasTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, "Cadenas"); }
+    void initTestCase() { SetUpRunTime("Cadenas"); }
 
     // Routines ---------------------------------------------------------------
 

@@ -10,7 +10,7 @@ class CheckedAdderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, "CheckedAdder"); }
+    void initTestCase() { SetUpRunTime("CheckedAdder"); }
 
     void addsNumericOperands_data()
     {

@@ -1,14 +1,11 @@
 #include "program.h"
 
+#include "fonts.h"
+
 #include <QAccessibleWidget>
 #include <QMessageBox>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace {
-// Metric twin of the classic sans serif, installed by the set-up.
-const QString kPinnedFamily = QStringLiteral("Liberation Sans");
 
 // How screen readers see the program's windows: its form, a plain QWidget
 // that would pass for a filler, as the application's window, and a message
@@ -27,7 +24,7 @@ QAccessibleInterface* AsProgramWindow(const QString&, QObject* object)
 
 } // namespace
 
-void SetUpRunTime(QApplication& application, const QString& programName)
+void SetUpRunTime(const QString& programName)
 {
     QApplication::setApplicationName(programName);
 
@@ -37,12 +34,6 @@ void SetUpRunTime(QApplication& application, const QString& programName)
         return;
     ready = true;
 
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), kPinnedFamily);
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    PinFonts();
     QAccessible::installFactory(AsProgramWindow);
-
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
 }

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QString>
 
-// What every program's window needs before it is built: the pinned fonts
-// (the forms' "MS Sans Serif" and the default font) and the Spanish texts of
-// Qt's own dialog buttons.
-void SetUpRunTime(QApplication& application, const QString& programName);
+// What every program's window needs before it is built: the program's name,
+// which titles its dialogs, the pinned fonts and how screen readers see its
+// windows.
+void SetUpRunTime(const QString& programName);
 
 // A program's main: builds its one form, runs the form's load handler where
 // it has one, shows the window and runs the event loop. The exit status is 0
@@ -17,7 +17,7 @@ template <typename Form>
 int RunProgram(int argc, char** argv, const QString& programName)
 {
     QApplication application(argc, argv);
-    SetUpRunTime(application, programName);
+    SetUpRunTime(programName);
     Form form;
     if constexpr (requires { form.Form_Load(); })
         RunHandler([&form] { form.Form_Load(); });

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 
@@ -11,10 +13,26 @@ QString ProgramName() { return QCoreApplication::applicationName(); }
 // Texts are shown as typed, never read as markup; CR LF starts a new line.
 QString DialogText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// Qt's own dialog buttons speak the programs' language ("Aceptar",
+// "Cancelar"). Loaded with the first dialog, so that opening the window
+// costs nothing more.
+void SpeakSpanish()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 class DesktopSession : public Session {
 public:
     void ShowMessage(const QString& text) override
     {
+        SpeakSpanish();
         QMessageBox box(QMessageBox::NoIcon, ProgramName(), DialogText(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
@@ -23,6 +41,7 @@ public:
 
     QString AskInput(const QString& prompt) override
     {
+        SpeakSpanish();
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setWindowTitle(ProgramName());
         dialog.setLabelText(DialogText(prompt));

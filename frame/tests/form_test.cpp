@@ -20,7 +20,7 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, QStringLiteral("Prueba")); }
+    void initTestCase() { SetUpRunTime(QStringLiteral("Prueba")); }
 
     void outputAreaPrintsItems_data();
     void outputAreaPrintsItems();

@@ -18,7 +18,7 @@ class PromptAdderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, "PromptAdder"); }
+    void initTestCase() { SetUpRunTime("PromptAdder"); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // The message shows the operands as converted, under the regional settings.

@@ -9,7 +9,7 @@ class SaludoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, "Saludo"); }
+    void initTestCase() { SetUpRunTime("Saludo"); }
 
     void greetsByTheNameAsTyped_data()
     {

@@ -10,7 +10,7 @@ class SumaTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpRunTime(*qApp, "Suma"); }
+    void initTestCase() { SetUpRunTime("Suma"); }
 
     void addsTheConvertedOperands_data()
     {

@@ -81,7 +81,7 @@ void CaptionsTest::everyTextFitsItsControl_data()
 std::unique_ptr<QWidget> CaptionsTest::ShownWindow(int index)
 {
     const ProgramWindow& window = ProgramWindows()[index];
-    SetUpRunTime(*qApp, window.program);
+    SetUpRunTime(window.program);
     std::unique_ptr<QWidget> form(window.makeWindow());
     form->show();
     return form;

@@ -1,0 +1,17 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFont>
+
+void PinFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+}
+
+void SetPointSize(QWidget& control, double points)
+{
+    QFont font = control.font();
+    font.setPointSizeF(points);
+    control.setFont(font);
+}
