@@ -22,52 +22,41 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
     OnClick(ui->cmdSalir, this, &Form1::cmdSalir_Click);
 }
 
-// "Nota mínima"
-void Form1::cmd1_Click()
+// The four exercises on one array of marks: fill it anew, work out one figure
+// of it, print the marks and then the figure after its label.
+void Form1::PrintMarksAndFigure(Int16 count, const QString& label, double (*figure)(const Array<double>& notas))
 {
-    Array<double> notas(1, 20);
+    Array<double> notas(1, count);
     ui->pctRes->Clear();
     ReseedRandom();
     IniVectorNotas(notas);
-    const double m = notas[iMin(20, notas)];
+    const double m = figure(notas);
     MuestraVectorDbl(*ui->pctRes, notas);
-    ui->pctRes->Print("Mínima: " + FormatPattern(m, "0.00"));
+    ui->pctRes->Print(label + FormatPattern(m, "0.00"));
+}
+
+// "Nota mínima"
+void Form1::cmd1_Click()
+{
+    PrintMarksAndFigure(20, "Mínima: ", [](const Array<double>& notas) { return notas[iMin(20, notas)]; });
 }
 
 // "Nota máxima"
 void Form1::cmd2_Click()
 {
-    Array<double> notas(1, 20);
-    ui->pctRes->Clear();
-    ReseedRandom();
-    IniVectorNotas(notas);
-    const double m = notas[iMax(20, notas)];
-    MuestraVectorDbl(*ui->pctRes, notas);
-    ui->pctRes->Print("Máxima: " + FormatPattern(m, "0.00"));
+    PrintMarksAndFigure(20, "Máxima: ", [](const Array<double>& notas) { return notas[iMax(20, notas)]; });
 }
 
 // "Suma vector"
 void Form1::cmd3_Click()
 {
-    Array<double> notas(1, 20);
-    ui->pctRes->Clear();
-    ReseedRandom();
-    IniVectorNotas(notas);
-    const double s = SumaVector(20, notas);
-    MuestraVectorDbl(*ui->pctRes, notas);
-    ui->pctRes->Print("Suma: " + FormatPattern(s, "0.00"));
+    PrintMarksAndFigure(20, "Suma: ", [](const Array<double>& notas) { return SumaVector(20, notas); });
 }
 
 // "Media"
 void Form1::cmd4_Click()
 {
-    Array<double> notas(1, 10);
-    ui->pctRes->Clear();
-    ReseedRandom();
-    IniVectorNotas(notas);
-    const double m = MediaVector(10, notas);
-    MuestraVectorDbl(*ui->pctRes, notas);
-    ui->pctRes->Print("Media: " + FormatPattern(m, "0.00"));
+    PrintMarksAndFigure(10, "Media: ", [](const Array<double>& notas) { return MediaVector(10, notas); });
 }
 
 // "Copia vector"

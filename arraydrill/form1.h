@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +29,7 @@ private:
     void cmd7_Click();
     void cmd8_Click();
     void cmdSalir_Click();
+    void PrintMarksAndFigure(Int16 count, const QString& label, double (*figure)(const Array<double>& notas));
 
     std::unique_ptr<Ui::Form1> ui;
 };

@@ -71,7 +71,6 @@ private slots:
     void lotoDrawIsSixDistinctAscendingNumbers();
     void reseededButtonsDiffer();
     void decimalPeriodUnderEnglishSettings();
-    void salirEndsTheProgram();
 
 private:
     // The printed lines after clicking the named button of a fresh window.
@@ -313,14 +312,6 @@ void ArrayDrillTest::decimalPeriodUnderEnglishSettings()
     const QStringList lines = LinesAfterClicking("cmd4");
     QVERIFY(QRegularExpression(QStringLiteral(R"(^Media: \d+\.\d\d$)")).match(lines.last()).hasMatch());
     QVERIFY(QRegularExpression(QStringLiteral(R"(^\d{1,2}\.\d\d$)")).match(lines.first()).hasMatch());
-}
-
-void ArrayDrillTest::salirEndsTheProgram()
-{
-    form.show();
-    Click(Find<QPushButton>(form, "cmdSalir"));
-    QCOMPARE(session.exitStatus, 0);
-    QVERIFY(session.messages.isEmpty());
 }
 
 QTEST_MAIN(ArrayDrillTest)

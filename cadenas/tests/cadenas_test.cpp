@@ -403,13 +403,6 @@ private slots:
         QCOMPARE(w.session.exitStatus.has_value(), length > 32767);
     }
 
-    void salirEndsTheProgram()
-    {
-        Window w;
-        w.Press("cmdSalir");
-        QCOMPARE(w.session.exitStatus, std::optional<int>(0));
-        QVERIFY(w.session.messages.isEmpty());
-    }
 };
 
 QTEST_MAIN(CadenasTest)

@@ -21,8 +21,11 @@ private slots:
     void initTestCase() { SetUpRunTime("PromptAdder"); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
-    // The message shows the operands as converted, under the regional settings.
-    void showsTheSumOfTheConvertedOperands_data()
+    // Each run ends in one message: the sum of the operands as converted under
+    // the regional settings, or the first text that is not a number, after
+    // which nothing more is asked (only the answers listed are queued, so a
+    // further prompt would fail).
+    void answersInOneMessage_data()
     {
         QTest::addColumn<bool>("decimalPeriod");
         QTest::addColumn<QStringList>("answers");
@@ -34,35 +37,6 @@ private slots:
         QTest::newRow("largest sum") << false << QStringList{"32767", "0"} << "32767 + 0 = 32767";
         QTest::newRow("decimal period, 2.5 to 2") << true << QStringList{"2.5", "1"} << "2 + 1 = 3";
         QTest::newRow("decimal period, 3.5 to 4") << true << QStringList{"3.5", "1"} << "4 + 1 = 5";
-    }
-
-    void showsTheSumOfTheConvertedOperands()
-    {
-        QFETCH(bool, decimalPeriod);
-        QFETCH(QStringList, answers);
-        QFETCH(QString, message);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        ScriptedSession session;
-        promptadder::frm1 form;
-        form.show();
-        for (const QString& answer : answers)
-            session.Answer(answer);
-
-        Click(Find<QPushButton>(form, "cmd1"));
-
-        QCOMPARE(session.prompts, kPrompts);
-        QCOMPARE(session.messages, QStringList{message});
-        QVERIFY(!session.exitStatus);
-    }
-
-    // The first text that is not a number is named, and nothing more is asked:
-    // only the answers listed are queued, so a further prompt would fail.
-    void namesTheFirstTextThatIsNotANumber_data()
-    {
-        QTest::addColumn<bool>("decimalPeriod");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QString>("message");
         QTest::newRow("first not a number") << false << QStringList{"x"} << "El operando [x] no es numérico";
         QTest::newRow("blanks kept in the message") << false << QStringList{"  "} << "El operando [  ] no es numérico";
         QTest::newRow("second not a number") << false << QStringList{"3", "abc"} << "El operando [abc] no es numérico";
@@ -72,7 +46,7 @@ private slots:
             << true << QStringList{"1", "2,7"} << "El operando [2,7] no es numérico";
     }
 
-    void namesTheFirstTextThatIsNotANumber()
+    void answersInOneMessage()
     {
         QFETCH(bool, decimalPeriod);
         QFETCH(QStringList, answers);
@@ -128,16 +102,6 @@ private slots:
         QCOMPARE(session.exitStatus, 1);
     }
 
-    void salirEndsTheProgram()
-    {
-        ScriptedSession session;
-        promptadder::frm1 form;
-        form.show();
-
-        Click(Find<QPushButton>(form, "cmdSalir"));
-
-        QCOMPARE(session.exitStatus, 0);
-    }
 };
 
 QTEST_MAIN(PromptAdderTest)

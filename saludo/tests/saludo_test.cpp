@@ -49,16 +49,6 @@ private slots:
         QVERIFY(!session.exitStatus);
     }
 
-    void salirEndsTheProgram()
-    {
-        ScriptedSession session;
-        saludo::Form1 form;
-        form.show();
-
-        Click(Find<QPushButton>(form, "cmdSalir"));
-
-        QCOMPARE(session.exitStatus, 0);
-    }
 };
 
 QTEST_MAIN(SaludoTest)

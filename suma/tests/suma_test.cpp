@@ -101,15 +101,6 @@ private slots:
         QCOMPARE(order, (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir", "txtOp1"}));
     }
 
-    void salirEndsTheProgram()
-    {
-        ScriptedSession session;
-        Sumador<suma::frmSuma> sumador;
-
-        Click(Find<QPushButton>(sumador.form, "cmdSalir"));
-
-        QCOMPARE(session.exitStatus, 0);
-    }
 };
 
 QTEST_MAIN(SumaTest)

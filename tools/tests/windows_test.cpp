@@ -1,9 +1,10 @@
-// Every control of every program's window, measured with the fonts the
-// programs really use: captions and texts fit their controls, controls stay
-// inside the window without overlapping, and screen readers get the names.
+// Every program's window: measured with the fonts the programs really use,
+// captions and texts fit their controls and controls stay inside the window
+// without overlapping; screen readers get the names; "Salir" ends the program.
 #include "commandbutton.h"
 #include "forms.h"
 #include "program.h"
+#include "scriptedsession.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -56,7 +57,7 @@ QString Describe(const QWidget& form, const QWidget& control, const QString& tex
 
 } // namespace
 
-class CaptionsTest : public QObject {
+class WindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,19 +67,21 @@ private slots:
     void controlsStayInsideTheWindowWithoutOverlapping();
     void screenReadersGetCaptionsAndTexts_data() { everyTextFitsItsControl_data(); }
     void screenReadersGetCaptionsAndTexts();
+    void salirEndsTheProgram_data() { everyTextFitsItsControl_data(); }
+    void salirEndsTheProgram();
 
 private:
     std::unique_ptr<QWidget> ShownWindow(int index);
 };
 
-void CaptionsTest::everyTextFitsItsControl_data()
+void WindowsTest::everyTextFitsItsControl_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(ProgramWindows().size()); ++i)
         QTest::newRow(qPrintable(ProgramWindows()[i].program)) << i;
 }
 
-std::unique_ptr<QWidget> CaptionsTest::ShownWindow(int index)
+std::unique_ptr<QWidget> WindowsTest::ShownWindow(int index)
 {
     const ProgramWindow& window = ProgramWindows()[index];
     SetUpRunTime(window.program);
@@ -87,7 +90,7 @@ std::unique_ptr<QWidget> CaptionsTest::ShownWindow(int index)
     return form;
 }
 
-void CaptionsTest::everyTextFitsItsControl()
+void WindowsTest::everyTextFitsItsControl()
 {
     QFETCH(int, index);
     const std::unique_ptr<QWidget> form = ShownWindow(index);
@@ -108,7 +111,7 @@ void CaptionsTest::everyTextFitsItsControl()
     }
 }
 
-void CaptionsTest::controlsStayInsideTheWindowWithoutOverlapping()
+void WindowsTest::controlsStayInsideTheWindowWithoutOverlapping()
 {
     QFETCH(int, index);
     const std::unique_ptr<QWidget> form = ShownWindow(index);
@@ -122,7 +125,7 @@ void CaptionsTest::controlsStayInsideTheWindowWithoutOverlapping()
     }
 }
 
-void CaptionsTest::screenReadersGetCaptionsAndTexts()
+void WindowsTest::screenReadersGetCaptionsAndTexts()
 {
     QFETCH(int, index);
     const std::unique_ptr<QWidget> form = ShownWindow(index);
@@ -147,5 +150,15 @@ void CaptionsTest::screenReadersGetCaptionsAndTexts()
     }
 }
 
-QTEST_MAIN(CaptionsTest)
-#include "captions_test.moc"
+void WindowsTest::salirEndsTheProgram()
+{
+    QFETCH(int, index);
+    const std::unique_ptr<QWidget> form = ShownWindow(index);
+    ScriptedSession session;
+    Click(Find<QPushButton>(*form, "cmdSalir"));
+    QCOMPARE(session.exitStatus, 0);
+    QVERIFY(session.messages.isEmpty());
+}
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
