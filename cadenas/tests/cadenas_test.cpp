@@ -402,7 +402,6 @@ private slots:
         QCOMPARE(w.session.messages, QStringList{message});
         QCOMPARE(w.session.exitStatus.has_value(), length > 32767);
     }
-
 };
 
 QTEST_MAIN(CadenasTest)

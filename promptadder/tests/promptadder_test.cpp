@@ -101,7 +101,6 @@ private slots:
         QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
         QCOMPARE(session.exitStatus, 1);
     }
-
 };
 
 QTEST_MAIN(PromptAdderTest)

@@ -48,7 +48,6 @@ private slots:
         QCOMPARE(session.messages, QStringList{"Hola "});
         QVERIFY(!session.exitStatus);
     }
-
 };
 
 QTEST_MAIN(SaludoTest)

@@ -100,7 +100,6 @@ private slots:
 
         QCOMPARE(order, (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir", "txtOp1"}));
     }
-
 };
 
 QTEST_MAIN(SumaTest)
