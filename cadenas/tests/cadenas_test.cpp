@@ -1,5 +1,5 @@
-#include "../frmcadenas.h"
-#include "../rutinas.h"
+#include "frmcadenas.h"
+#include "rutinas.h"
 
 #include "program.h"
 #include "scriptedsession.h"

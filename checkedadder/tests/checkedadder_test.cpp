@@ -1,4 +1,4 @@
-#include "../frmsuma.h"
+#include "frmsuma.h"
 #include "suma/tests/sumador.h"
 
 #include "program.h"

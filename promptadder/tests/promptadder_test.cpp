@@ -1,4 +1,4 @@
-#include "../frm1.h"
+#include "frm1.h"
 
 #include "program.h"
 #include "runtimeerror.h"
@@ -11,6 +11,16 @@ namespace {
 const QStringList kPrompts = {"Introduce el primer sumando", "Introduce el segundo sumando"};
 
 void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+// Clicks "Suma" on a fresh window, with these answers queued for its prompts.
+void ClickSuma(ScriptedSession& session, const QStringList& answers)
+{
+    promptadder::frm1 form;
+    form.show();
+    for (const QString& answer : answers)
+        session.Answer(answer);
+    Click(Find<QPushButton>(form, "cmd1"));
+}
 
 } // namespace
 
@@ -54,12 +64,8 @@ private slots:
         if (decimalPeriod)
             UseDecimalPeriod();
         ScriptedSession session;
-        promptadder::frm1 form;
-        form.show();
-        for (const QString& answer : answers)
-            session.Answer(answer);
 
-        Click(Find<QPushButton>(form, "cmd1"));
+        ClickSuma(session, answers);
 
         QCOMPARE(session.prompts, kPrompts.first(answers.size()));
         QCOMPARE(session.messages, QStringList{message});
@@ -69,11 +75,9 @@ private slots:
     void cancelledPromptIsAnEmptyText()
     {
         ScriptedSession session;
-        promptadder::frm1 form;
-        form.show();
         session.Cancel();
 
-        Click(Find<QPushButton>(form, "cmd1"));
+        ClickSuma(session, {});
 
         QCOMPARE(session.prompts, kPrompts.first(1));
         QCOMPARE(session.messages, QStringList{"El operando [] no es numérico"});
@@ -91,12 +95,8 @@ private slots:
     {
         QFETCH(QStringList, answers);
         ScriptedSession session;
-        promptadder::frm1 form;
-        form.show();
-        for (const QString& answer : answers)
-            session.Answer(answer);
 
-        Click(Find<QPushButton>(form, "cmd1"));
+        ClickSuma(session, answers);
 
         QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
         QCOMPARE(session.exitStatus, 1);

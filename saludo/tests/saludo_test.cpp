@@ -1,4 +1,4 @@
-#include "../form1.h"
+#include "form1.h"
 
 #include "program.h"
 #include "scriptedsession.h"

@@ -1,4 +1,4 @@
-#include "../frmsuma.h"
+#include "frmsuma.h"
 #include "sumador.h"
 
 #include "program.h"
