@@ -7,6 +7,8 @@
 OutputArea::OutputArea(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // A caret that the keyboard moves through the lines, for screen readers to follow.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setUndoRedoEnabled(false);
 }
