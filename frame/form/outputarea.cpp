@@ -16,15 +16,17 @@ OutputArea::OutputArea(QWidget* parent) : QPlainTextEdit(parent)
 void OutputArea::Clear()
 {
     clear();
-    pendingLineEnds_ = 0;
+    lineEndPending_ = false;
 }
 
 void OutputArea::Print(const QString& text, LineEnd end)
 {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString(pendingLineEnds_, u'\n') + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    pendingLineEnds_ = end == LineEnd::NewLine ? 1 : 0;
+    if (lineEndPending_)
+        cursor.insertText(QStringLiteral("\n"));
+    cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lineEndPending_ = end == LineEnd::NewLine;
 }
 
 void OutputArea::Print(double number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }

@@ -29,7 +29,7 @@ public:
 private:
     void PrintNumber(const QString& numberText, bool negative, LineEnd end);
 
-    // Line ends printed but not yet written, so that the text never ends in
-    // an empty line.
-    int pendingLineEnds_ = 0;
+    // The last item ended its line: the line end is written with the next
+    // item, so that the text never ends in an empty line.
+    bool lineEndPending_ = false;
 };
