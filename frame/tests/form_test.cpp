@@ -157,7 +157,7 @@ void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
         box->accept();
     });
     MessageBox("uno\r\n<b>dos</b>");
-    QCOMPARE(role, QAccessible::Dialog); // screen readers see a dialog, as for a prompt
+    QCOMPARE(role, QAccessible::AlertMessage); // screen readers speak an alert the moment it opens
     QCOMPARE(title, QStringLiteral("Prueba"));
     QCOMPARE(text, QStringLiteral("uno\n<b>dos</b>"));
     QCOMPARE(button, QStringLiteral("Aceptar"));

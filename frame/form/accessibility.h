@@ -1,0 +1,6 @@
+#pragma once
+
+// How screen readers see the programs' windows: the form as the
+// application's window, message boxes as alerts (spoken the moment they
+// open), input prompts as dialogs.
+void PresentWindowsToScreenReaders();
