@@ -5,12 +5,37 @@ function(add_course_form library)
   target_link_libraries(${library} PUBLIC frame_form)
 endfunction()
 
-# add_course_program(<name> <form library>): the program's executable, built
-# from <name>/main.cpp into build/bin/<name>.
+# add_course_program(<name> <form library>
+#                    TITLE <program name> FORM <form class> HEADER <form header>
+#                    TOPIC <course topic> SUMMARY <what a student practises>)
+# The program's executable, build/bin/<name>, whose main runs the form under
+# the program's name, and its entry in the catalogue of programs that the
+# tools, the tests and the launcher read.
 function(add_course_program name form_library)
-  add_executable(${name} main.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TITLE;FORM;HEADER;TOPIC;SUMMARY" "")
+  foreach(field TITLE FORM HEADER TOPIC SUMMARY)
+    if(NOT arg_${field})
+      message(FATAL_ERROR "add_course_program(${name}): ${field} is missing")
+    endif()
+  endforeach()
+  if(NOT arg_TOPIC IN_LIST COURSE_TOPICS)
+    message(FATAL_ERROR "add_course_program(${name}): TOPIC must be one of: ${COURSE_TOPICS}")
+  endif()
+
+  set(header ${CMAKE_CURRENT_SOURCE_DIR}/${arg_HEADER})
+  set(form ${arg_FORM})
+  set(title ${arg_TITLE})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/main.cpp.in main.cpp @ONLY)
+  add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${form_library})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+  set_property(GLOBAL APPEND PROPERTY COURSE_CATALOGUE ${name})
+  foreach(field TITLE FORM TOPIC SUMMARY)
+    set_property(GLOBAL PROPERTY COURSE_${name}_${field} "${arg_${field}}")
+  endforeach()
+  set_property(GLOBAL PROPERTY COURSE_${name}_HEADER ${header})
+  set_property(GLOBAL PROPERTY COURSE_${name}_LIBRARY ${form_library})
 endfunction()
 
 # add_course_test(<name> <source> <libraries>...): a QtTest executable run
