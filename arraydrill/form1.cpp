@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "notas.h"
 #include "runtime.h"
 #include "ui_Form1.h"
 #include "vectores.h"

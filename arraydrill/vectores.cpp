@@ -2,19 +2,6 @@
 
 namespace arraydrill {
 
-// Each element receives a mark from 0 up to but not including 10.
-void IniVectorNotas(Array<double>& v)
-{
-    for (Int32 k = v.Low(); k <= v.High(); ++k)
-        v[k] = RandomUnit() * 10;
-}
-
-// A whole number from min to max.
-Int32 Aleatorio(Int32 min, Int32 max)
-{
-    return Int32(IntPart(double(max - min + 1) * RandomUnit()) + min);
-}
-
 // Only a strictly smaller element moves the position, so the first of equal
 // smallest elements wins.
 Int16 iMin(Int16 N, const Array<double>& v) { return iMin2(1, N, v); }

@@ -3,14 +3,12 @@
 #include "outputarea.h"
 #include "values.h"
 
-// The array routines of the exercises. Counts, positions and random bounds
-// are taken by value; arrays and the values a routine changes, by reference.
-// Routines with a count N work on elements 1 to N; the others on the whole
-// array, lowest index first.
+// The array routines of the exercises. Counts and positions are taken by
+// value; arrays and the values a routine changes, by reference. Routines with
+// a count N work on elements 1 to N; the others on the whole array, lowest
+// index first.
 namespace arraydrill {
 
-void IniVectorNotas(Array<double>& v);
-Int32 Aleatorio(Int32 min, Int32 max);
 Int16 iMin(Int16 N, const Array<double>& v);
 Int16 iMax(Int16 N, const Array<double>& v);
 Int16 iMin2(Int16 i, Int16 N, const Array<double>& v);

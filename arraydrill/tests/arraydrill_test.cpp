@@ -61,7 +61,6 @@ private slots:
     void selectionSort();
     void sentinelSearch_data();
     void sentinelSearch();
-    void randomWholeNumbersStayWithinTheirBounds();
     void marksPrintWithTwoDecimals();
 
     void markButtonsPrintTheMarksAndTheirResult_data();
@@ -199,17 +198,6 @@ void ArrayDrillTest::sentinelSearch()
     Array<Int16> v = Ints(6, {5, 20, 30});
     QTEST(int(PosOrd(num, count, v).value()), "position");
     QCOMPARE(v[count + 1].value(), num); // the sentinel stands in slot N + 1
-}
-
-void ArrayDrillTest::randomWholeNumbersStayWithinTheirBounds()
-{
-    QSet<int> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const int n = Aleatorio(1, 6).value();
-        QVERIFY(n >= 1 && n <= 6);
-        seen << n;
-    }
-    QCOMPARE(seen.size(), 6);
 }
 
 void ArrayDrillTest::marksPrintWithTwoDecimals()
