@@ -1,0 +1,20 @@
+#include "dni.h"
+
+#include "values.h"
+
+namespace idletter {
+
+bool Digitos(const QString& str)
+{
+    bool resultado = true;
+    const Int16 largo = Length(str);
+    for (Int16 i = 1; i <= largo; ++i) {
+        // Compared by character code: only "0" to "9" lie between the two.
+        const QString c = Substring(str, i, 1);
+        if (c < "0" || c > "9")
+            resultado = false;
+    }
+    return resultado;
+}
+
+} // namespace idletter
