@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace whileloops {
+
+namespace Ui {
+class Form1;
+}
+
+// "WhileLoops While y Do-Loop": five exercises on loops that end on a
+// condition, printing into pctRes.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void cmdEj1_Click();
+    void cmdEj2_Click();
+    void cmdEj3_Click();
+    void cmdEj4_Click();
+    void cmdEj5_Click();
+    void cmdSalir_Click();
+
+    std::unique_ptr<Ui::Form1> ui;
+};
+
+} // namespace whileloops
