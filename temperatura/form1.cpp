@@ -1,0 +1,42 @@
+#include "form1.h"
+
+#include "fonts.h"
+#include "runtime.h"
+#include "ui_Form1.h"
+#include "values.h"
+
+namespace temperatura {
+
+Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
+{
+    ui->setupUi(this);
+    SetPointSize(*ui->cmdC2F, 9.75);
+    SetPointSize(*ui->cmdF2C, 9.75);
+    OnClick(ui->cmdC2F, this, &Form1::cmdC2F_Click);
+    OnClick(ui->cmdF2C, this, &Form1::cmdF2C_Click);
+    OnClick(ui->Command3, this, &Form1::Command3_Click);
+}
+
+Form1::~Form1() = default;
+
+// ">": an empty box or a text that is not a number is a run-time error, as
+// is a temperature beyond the double range. The Celsius box keeps its text.
+void Form1::cmdC2F_Click()
+{
+    const double c = ToDouble(ui->txtC->text());
+    const double f = CheckFinite(32 + ((c * 9) / 5));
+    ui->txtF->setText(NumberText(f));
+}
+
+// "<": the same, the other way round.
+void Form1::cmdF2C_Click()
+{
+    const double f = ToDouble(ui->txtF->text());
+    const double c = CheckFinite((5 * (f - 32)) / 9);
+    ui->txtC->setText(NumberText(c));
+}
+
+// "Salir"
+void Form1::Command3_Click() { EndProgram(); }
+
+} // namespace temperatura

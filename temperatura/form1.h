@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace temperatura {
+
+namespace Ui {
+class Form1;
+}
+
+// "Temperatura": a Celsius box and a Fahrenheit box, and an arrow button
+// between them for each direction. Nothing typed is checked.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void cmdC2F_Click();
+    void cmdF2C_Click();
+    void Command3_Click();
+
+    std::unique_ptr<Ui::Form1> ui;
+};
+
+} // namespace temperatura
