@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -196,6 +197,7 @@ void LoopReviewTest::longestReduction_data()
     QTest::addColumn<QString>("best");
     QTest::addColumn<QString>("steps");
     QTest::newRow("10") << "10" << "9" << "19";
+    QTest::newRow("19: 18 and 19 take 20, the smaller wins") << "19" << "18" << "20";
     QTest::newRow("27") << "27" << "27" << "111";
     QTest::newRow("100") << "100" << "97" << "118";
     QTest::newRow("446, the largest that fits") << "446" << "327" << "143";
