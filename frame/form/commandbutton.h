@@ -2,8 +2,9 @@
 
 #include <QPushButton>
 
-// A command button whose caption, when it is too wide for one line, wraps
-// onto the lines that the button's height allows, as a classic one does.
+// A command button as on a classic form: Enter presses it like Space when it
+// has the focus, and its caption, when it is too wide for one line, wraps
+// onto the lines that the button's height allows.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -13,5 +14,6 @@ public:
     QRect CaptionRect() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -6,6 +6,7 @@
 void PinFonts()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 

@@ -4,7 +4,7 @@
 
 // The forms name "MS Sans Serif", and the default font is that family at 8
 // points; both are drawn with an installed metric twin, the same on every
-// machine.
+// machine. "Courier New", the fixed-pitch font, likewise.
 void PinFonts();
 
 // Qt Designer keeps whole point sizes only: a form whose control needs a

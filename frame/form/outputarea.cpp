@@ -2,7 +2,22 @@
 
 #include "conversions.h"
 
+#include <QPointer>
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include <utility>
+
+namespace {
+
+// The areas holding printed text that they do not show yet.
+QList<QPointer<OutputArea>>& AreasWithUnshownText()
+{
+    static QList<QPointer<OutputArea>> areas;
+    return areas;
+}
+
+} // namespace
 
 OutputArea::OutputArea(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -16,17 +31,21 @@ OutputArea::OutputArea(QWidget* parent) : QPlainTextEdit(parent)
 void OutputArea::Clear()
 {
     clear();
+    unshown_.clear();
     lineEndPending_ = false;
+    printedSinceTaken_ = false;
+    firstNewLine_ = 0;
 }
 
 void OutputArea::Print(const QString& text, LineEnd end)
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
+    if (unshown_.isEmpty())
+        AreasWithUnshownText().append(this);
     if (lineEndPending_)
-        cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        unshown_ += u'\n';
+    unshown_ += QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lineEndPending_ = end == LineEnd::NewLine;
+    printedSinceTaken_ = true;
 }
 
 void OutputArea::Print(double number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }
@@ -38,4 +57,44 @@ void OutputArea::PrintNumber(const QString& numberText, bool negative, LineEnd e
     Print((negative ? QString() : QStringLiteral(" ")) + numberText + u' ', end);
 }
 
-QString OutputArea::PrintedText() const { return toPlainText(); }
+void OutputArea::ShowPrinted()
+{
+    if (unshown_.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(unshown_);
+    unshown_.clear();
+}
+
+void OutputArea::ShowAllPrinted()
+{
+    for (OutputArea* area : std::exchange(AreasWithUnshownText(), {}))
+        if (area)
+            area->ShowPrinted();
+}
+
+QString OutputArea::PrintedText()
+{
+    ShowPrinted();
+    return toPlainText();
+}
+
+OutputArea::NewLines OutputArea::TakeNewLines(int most)
+{
+    NewLines lines;
+    if (!printedSinceTaken_)
+        return lines;
+    ShowPrinted();
+    const QTextBlock first = document()->findBlockByNumber(firstNewLine_);
+    lines.count = document()->blockCount() - firstNewLine_;
+    for (QTextBlock block = first; block.isValid() && lines.first.size() < most; block = block.next())
+        lines.first << block.text();
+
+    QTextCursor caret(first);
+    setTextCursor(caret);
+    // A line left open is given again with what the next handler adds to it.
+    firstNewLine_ = document()->blockCount() - (lineEndPending_ ? 0 : 1);
+    printedSinceTaken_ = false;
+    return lines;
+}

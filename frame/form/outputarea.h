@@ -3,12 +3,17 @@
 #include "checked.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 enum class LineEnd { NewLine, StayOnLine };
 
 // The area a program prints its lines into. Printed text stays until Clear;
 // lines beyond the bottom or right edge are reached with the scroll bars.
 // Screen readers read it as read-only text, one printed line per line.
+//
+// Printing collects the text and hands it to the area in one piece when the
+// handler ends or opens a dialog (ShowAllPrinted), so that printing thousands
+// of lines costs about as much as setting them at once.
 class OutputArea : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,12 +29,27 @@ public:
     void Print(Int32 number, LineEnd end = LineEnd::NewLine);
 
     // The printed lines joined by line feeds.
-    QString PrintedText() const;
+    QString PrintedText();
+    // Hands every area's collected text to it.
+    static void ShowAllPrinted();
+
+    // The lines printed since the last call, at most `most` of them, and how
+    // many there are in all. The caret moves to the first of them, where a
+    // screen reader user goes on reading.
+    struct NewLines {
+        QStringList first;
+        int count = 0;
+    };
+    NewLines TakeNewLines(int most);
 
 private:
     void PrintNumber(const QString& numberText, bool negative, LineEnd end);
+    void ShowPrinted();
 
-    // The last item ended its line: the line end is written with the next
-    // item, so that the text never ends in an empty line.
-    bool lineEndPending_ = false;
+    QString unshown_;             // printed, not yet handed to the area
+    bool lineEndPending_ = false; // the last item ended its line: the line end
+                                  // is written with the next item, so that the
+                                  // text never ends in an empty line
+    bool printedSinceTaken_ = false;
+    int firstNewLine_ = 0;        // the first line that TakeNewLines has not given
 };

@@ -12,7 +12,8 @@ void SetUpRunTime(const QString& programName);
 
 // A program's main: builds its one form, runs the form's load handler where
 // it has one, shows the window and runs the event loop. The exit status is 0
-// after "Salir" or closing the window, 1 after a run-time error.
+// after "Salir" or closing the window, 1 after a run-time error; a load
+// handler that ends the program ends it before the window ever shows.
 template <typename Form>
 int RunProgram(int argc, char** argv, const QString& programName)
 {
@@ -20,7 +21,8 @@ int RunProgram(int argc, char** argv, const QString& programName)
     SetUpRunTime(programName);
     Form form;
     if constexpr (requires { form.Form_Load(); })
-        RunHandler([&form] { form.Form_Load(); });
+        if (const std::optional<int> ended = RunHandler(form, [&form] { form.Form_Load(); }))
+            return *ended;
     form.show();
     return application.exec();
 }

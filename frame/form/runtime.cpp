@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include "announcer.h"
+#include "outputarea.h"
 #include "runtimeerror.h"
 
 namespace {
@@ -9,25 +11,44 @@ struct ProgramEnd {
     int status;
 };
 
+std::optional<int> EndWithError(const QString& message)
+{
+    MessageBox(message);
+    CurrentSession().EndProgram(1);
+    return 1;
+}
+
 } // namespace
 
-void MessageBox(const QString& text) { CurrentSession().ShowMessage(text); }
+// What a handler printed before a dialog stays visible and readable behind it.
+void MessageBox(const QString& text)
+{
+    OutputArea::ShowAllPrinted();
+    CurrentSession().ShowMessage(text);
+}
 
-QString InputPrompt(const QString& prompt) { return CurrentSession().AskInput(prompt); }
+QString InputPrompt(const QString& prompt)
+{
+    OutputArea::ShowAllPrinted();
+    return CurrentSession().AskInput(prompt);
+}
 
 void EndProgram() { throw ProgramEnd{0}; }
 
-void RunHandler(const std::function<void()>& handler)
+std::optional<int> RunHandler(QWidget& form, const std::function<void()>& handler)
 {
+    Announcement announcement(form);
     try {
         handler();
     } catch (const ProgramEnd& end) {
         CurrentSession().EndProgram(end.status);
+        return end.status;
     } catch (const RunTimeError& error) {
-        CurrentSession().ShowMessage(error.message());
-        CurrentSession().EndProgram(1);
+        return EndWithError(error.message());
     } catch (const std::exception&) { // out of memory and the like
-        CurrentSession().ShowMessage(QStringLiteral("Error de ejecución"));
-        CurrentSession().EndProgram(1);
+        return EndWithError(QStringLiteral("Error de ejecución"));
     }
+    OutputArea::ShowAllPrinted();
+    announcement.Speak();
+    return std::nullopt;
 }

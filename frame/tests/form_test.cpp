@@ -1,5 +1,6 @@
 // The form run time: the output area, the dispatch of handlers and the
 // desktop dialogs.
+#include "commandbutton.h"
 #include "outputarea.h"
 #include "program.h"
 #include "scriptedsession.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +28,7 @@ private slots:
     void outputAreaPrintsItems();
     void outputAreaClearStartsAtTopLeft();
     void outputAreaScrollsToLinesBeyondItsEdge();
+    void printedLinesShowBehindAMessageBox();
 
     void runTimeErrorIsReportedAndEndsWithStatusOne();
     void endProgramStopsTheHandlerWithStatusZero();
@@ -34,7 +37,16 @@ private slots:
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
 
+    void escapeClosesMessageBoxAndCancelsPrompt();
+    void enterAndSpacePressAFocusedButton_data();
+    void enterAndSpacePressAFocusedButton();
+
+    void whatAHandlerWroteIsAnnounced();
+
     void textBoxTakesTextOfAnyLength();
+
+private:
+    QWidget form_;
 };
 
 using Printing = std::function<void(OutputArea&)>;
@@ -91,8 +103,10 @@ void FormTest::outputAreaScrollsToLinesBeyondItsEdge()
     OutputArea area;
     area.resize(113, 100);
     area.show();
-    for (int i = 1; i <= 50; ++i)
-        area.Print(Int16(i));
+    RunHandler(form_, [&] {
+        for (int i = 1; i <= 50; ++i)
+            area.Print(Int16(i));
+    });
     QCoreApplication::processEvents();
     QVERIFY(area.verticalScrollBar()->maximum() > 0);
     QCOMPARE(area.verticalScrollBar()->value(), 0); // the view stays at the first lines
@@ -103,12 +117,13 @@ void FormTest::runTimeErrorIsReportedAndEndsWithStatusOne()
 {
     ScriptedSession session;
     bool after = false;
-    RunHandler([&] {
+    const std::optional<int> ended = RunHandler(form_, [&] {
         Int16 n = 32767;
         ++n;
         after = true;
     });
     QVERIFY(!after);
+    QCOMPARE(ended, 1);
     QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
     QCOMPARE(session.exitStatus, 1);
 }
@@ -117,11 +132,12 @@ void FormTest::endProgramStopsTheHandlerWithStatusZero()
 {
     ScriptedSession session;
     bool after = false;
-    RunHandler([&] {
+    const std::optional<int> ended = RunHandler(form_, [&] {
         EndProgram();
         after = true;
     });
     QVERIFY(!after);
+    QCOMPARE(ended, 0);
     QVERIFY(session.messages.isEmpty());
     QCOMPARE(session.exitStatus, 0);
 }
@@ -129,7 +145,7 @@ void FormTest::endProgramStopsTheHandlerWithStatusZero()
 void FormTest::otherExceptionsDoNotLeaveTheHandler()
 {
     ScriptedSession session;
-    RunHandler([] { throw std::bad_alloc(); });
+    RunHandler(form_, [] { throw std::bad_alloc(); });
     QCOMPARE(session.exitStatus, 1);
     QCOMPARE(session.messages.size(), 1);
 }
@@ -184,6 +200,109 @@ void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()
     });
     QCOMPARE(InputPrompt("Introduce tu nombre"), QString());
     QCOMPARE(cancel, QStringLiteral("Cancelar"));
+}
+
+void FormTest::escapeClosesMessageBoxAndCancelsPrompt()
+{
+    WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    MessageBox("Hola");
+    QVERIFY(!QApplication::activeModalWidget());
+
+    WhenShown<QInputDialog>([](QInputDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("Ana"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(InputPrompt("Introduce tu nombre"), QString());
+}
+
+void FormTest::enterAndSpacePressAFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+}
+
+void FormTest::enterAndSpacePressAFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QWidget form;
+    auto* button = new CommandButton(QStringLiteral("Sumar"), &form);
+    int clicks = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    form.show();
+    button->setFocus();
+    QTest::keyClick(button, key, modifiers);
+    QCOMPARE(clicks, 1);
+}
+
+// A form as the programs have them: an output area, a named result box and a label.
+struct AnnouncingForm : QWidget {
+    OutputArea* area = new OutputArea(this);
+    TextBox* result = new TextBox(this);
+    QLabel* sign = new QLabel(QStringLiteral("?"), this);
+
+    AnnouncingForm()
+    {
+        result->setAccessibleName(QStringLiteral("Resultado"));
+        show();
+    }
+    QString Announced() const
+    {
+        for (QWidget* child : findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible->role() == QAccessible::Notification && child->isVisible())
+                return accessible->text(QAccessible::Name);
+        }
+        return QStringLiteral("(nothing)");
+    }
+};
+
+void FormTest::whatAHandlerWroteIsAnnounced()
+{
+    ScriptedSession session;
+    AnnouncingForm form;
+    form.area->Print("antes");
+
+    RunHandler(form, [&] {
+        for (Int16 i = 1; i <= 25; ++i)
+            form.area->Print(i);
+        form.result->setText(QStringLiteral("12"));
+        form.sign->setText(QStringLiteral("+"));
+    });
+    QStringList lines = {QStringLiteral("antes")};
+    for (int i = 1; i <= 19; ++i)
+        lines << QStringLiteral(" %1 ").arg(i);
+    QCOMPARE(form.Announced(), (lines << "y 6 líneas más" << "Resultado: 12" << "+").join(u'\n'));
+    QCOMPARE(form.area->textCursor().blockNumber(), 0); // read from the first new line on
+
+    RunHandler(form, [&] { form.area->Print("fin"); });
+    QCOMPARE(form.Announced(), QStringLiteral("fin"));
+    QCOMPARE(form.area->textCursor().blockNumber(), 26);
+
+    const QString before = form.Announced();
+    RunHandler(form, [] {});
+    QCOMPARE(form.Announced(), before); // nothing new, nothing spoken again
+}
+
+// Lines printed before a dialog opens are on the area while the dialog waits.
+void FormTest::printedLinesShowBehindAMessageBox()
+{
+    OutputArea area;
+    area.show();
+    QString shownBehind;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        shownBehind = area.toPlainText();
+        box->accept();
+    });
+    RunHandler(form_, [&] {
+        for (Int16 i = 1; i <= 3; ++i)
+            area.Print(i);
+        MessageBox("Hecho");
+    });
+    QCOMPARE(shownBehind, QStringLiteral(" 1 \n 2 \n 3 "));
 }
 
 void FormTest::textBoxTakesTextOfAnyLength()

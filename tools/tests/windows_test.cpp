@@ -138,6 +138,7 @@ void WindowsTest::screenReadersGetCaptionsAndTexts()
     for (QLabel* label : form->findChildren<QLabel*>())
         QCOMPARE(accessible(label)->text(QAccessible::Name), label->text());
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        QVERIFY2(!accessible(box)->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName() + " has no name"));
         QAccessibleTextInterface* text = accessible(box)->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), box->text());
@@ -145,6 +146,7 @@ void WindowsTest::screenReadersGetCaptionsAndTexts()
     for (QPlainTextEdit* area : form->findChildren<QPlainTextEdit*>()) {
         area->setPlainText(QStringLiteral(" 1 \n 2 "));
         QAccessibleInterface* output = accessible(area);
+        QVERIFY2(!output->text(QAccessible::Name).isEmpty(), qPrintable(area->objectName() + " has no name"));
         QVERIFY(output->state().readOnly);
         QCOMPARE(output->textInterface()->text(0, output->textInterface()->characterCount()), QStringLiteral(" 1 \n 2 "));
     }
