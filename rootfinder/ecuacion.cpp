@@ -1,0 +1,33 @@
+#include "ecuacion.h"
+
+#include "arithmetic.h"
+
+namespace rootfinder {
+
+void ResolverEcuacion(double a, double b, double c, double& sol1, double& sol2, double& ima1, double& ima2,
+                      Int16& tipo)
+{
+    if (a != 0) {
+        // Once 4a is known to be finite, so is 2a.
+        const double d = CheckFinite(Power(b, 2) - CheckFinite(CheckFinite(4 * a) * c));
+        if (d >= 0) {
+            tipo = 1;
+            sol1 = Divide(-b + SquareRoot(d), 2 * a);
+            sol2 = Divide(-b - SquareRoot(d), 2 * a);
+        } else {
+            // The first imaginary part takes the sign of a; the second is its negation.
+            tipo = 2;
+            sol1 = Divide(-b, 2 * a);
+            sol2 = sol1;
+            ima1 = Divide(SquareRoot(-d), 2 * a);
+            ima2 = Divide(-SquareRoot(-d), 2 * a);
+        }
+    } else if (b != 0) {
+        tipo = 3;
+        sol1 = Divide(-c, b);
+    } else {
+        tipo = 4;
+    }
+}
+
+} // namespace rootfinder
