@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace routinedrill {
+
+namespace Ui {
+class Form1;
+}
+
+// "Subprogramas: funciones": six exercises on routines with parameters and
+// results, each printing one line into pctRes.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void cmdEj1_Click();
+    void cmdEj2_Click();
+    void cmdEj3_Click();
+    void cmdEj4_Click();
+    void cmdEj5_Click();
+    void cmdEj6_Click();
+    void cmdSalir_Click();
+
+    std::unique_ptr<Ui::Form1> ui;
+};
+
+} // namespace routinedrill
