@@ -78,6 +78,7 @@ private slots:
     void cancelInAnyPromptEndsTheProgram_data();
     void cancelInAnyPromptEndsTheProgram();
     void todayAddsALineBelowWhatIsShown();
+    void tabOrderEndsWithTodaysDate();
 
 private:
     // Clicks the button with these answers queued for its prompts, and then
@@ -321,6 +322,24 @@ void RoutineDrillTest::todayAddsALineBelowWhatIsShown()
     ClickWith("cmdEj6", {});
     QCOMPARE(Printed(), QStringLiteral("123 invertido es 321\n5 de Marzo de 2024\n5 de Marzo de 2024"));
     QVERIFY(session->prompts.isEmpty());
+}
+
+// "1: Invertir" has the focus when the window opens; "6: Fecha de hoy" comes
+// last, after the output area and "Salir".
+void RoutineDrillTest::tabOrderEndsWithTodaysDate()
+{
+    Form1 opened;
+    opened.show();
+    QVERIFY(QTest::qWaitForWindowActive(&opened));
+
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QCOMPARE(order, (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
+                                 "cmdEj1"}));
 }
 
 QTEST_MAIN(RoutineDrillTest)
