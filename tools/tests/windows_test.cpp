@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -157,7 +158,11 @@ void WindowsTest::salirEndsTheProgram()
     QFETCH(int, index);
     const std::unique_ptr<QWidget> form = ShownWindow(index);
     ScriptedSession session;
-    Click(Find<QPushButton>(*form, "cmdSalir"));
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    const auto salir = std::find_if(buttons.begin(), buttons.end(),
+                                    [](QPushButton* button) { return button->text() == QStringLiteral("Salir"); });
+    QVERIFY2(salir != buttons.end(), "no \"Salir\" button");
+    Click(*salir);
     QCOMPARE(session.exitStatus, 0);
     QVERIFY(session.messages.isEmpty());
 }
