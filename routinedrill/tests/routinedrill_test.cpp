@@ -92,7 +92,7 @@ private:
 
 void RoutineDrillTest::ClickWith(const QString& button, const QStringList& answers, bool thenCancel)
 {
-    session.emplace(); // the previous session goes first: a session stands in while it lives
+    session.emplace(); // ends the previous session before the new one takes its place
     for (const QString& answer : answers)
         session->Answer(answer);
     if (thenCancel)
