@@ -5,7 +5,10 @@
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
           qt6-translations-l10n fonts-liberation2
           # the desktop test: a real display, the buses, and a screen reader's view
-          xvfb dbus-daemon at-spi2-core python3-pyatspi)
+          xvfb dbus-daemon at-spi2-core python3-pyatspi
+          # the screen-reader test: Orca (its speech logged, no sound card needed),
+          # a window manager, and real key presses
+          orca openbox xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

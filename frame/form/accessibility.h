@@ -2,5 +2,5 @@
 
 // How screen readers see the programs' windows: the form as the
 // application's window, message boxes as alerts (spoken the moment they
-// open), input prompts as dialogs.
+// open), input prompts as dialogs, and text boxes with their whole text.
 void PresentWindowsToScreenReaders();

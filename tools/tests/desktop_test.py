@@ -56,7 +56,7 @@ class DesktopTest(unittest.TestCase):
         self.addCleanup(program.close)
         return program
 
-    def test_prompt_and_message_are_dialogs_titled_with_the_program(self):
+    def test_prompt_is_a_dialog_and_message_an_alert_titled_with_the_program(self):
         saludo = self.run_program("saludo")
         form = atspi.window(saludo.app, "frame", "Saludo")
         atspi.press(form, "Salúdame")
@@ -64,9 +64,9 @@ class DesktopTest(unittest.TestCase):
         self.assertTrue(atspi.find(prompt, "label", "Introduce tu nombre"))
         atspi.type_into(atspi.find(prompt, "text"), " Ana")
         atspi.press(prompt, "Aceptar")
-        message = atspi.wait_for(lambda: atspi.find(atspi.window(saludo.app, "dialog", "Saludo"), "label", "Hola  Ana"))
+        message = atspi.wait_for(lambda: atspi.find(atspi.window(saludo.app, "alert", "Saludo"), "label", "Hola  Ana"))
         self.assertTrue(message)
-        atspi.press(atspi.window(saludo.app, "dialog", "Saludo"), "Aceptar")
+        atspi.press(atspi.window(saludo.app, "alert", "Saludo"), "Aceptar")
         atspi.press(form, "Salir")
         self.assertEqual(saludo.exit_status(), 0)
 
@@ -76,7 +76,7 @@ class DesktopTest(unittest.TestCase):
         boxes = atspi.wait_for(lambda: [n for n in form if n is not None and n.getRoleName() == "text"])
         atspi.type_into(boxes[0], "abc")
         atspi.press(form, "Sumar")
-        report = atspi.window(suma.app, "dialog", "Suma")
+        report = atspi.window(suma.app, "alert", "Suma")
         self.assertTrue(atspi.find(report, "label", "Error de ejecución: el valor no es un número"))
         atspi.press(report, "Aceptar")
         self.assertEqual(suma.exit_status(), 1)

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""What a blind student hears of each program, with the Orca screen reader
+running and real key presses sent to the window:
+
+  dbus-run-session -- tools/tests/speech_test.py <folder of the programs>
+
+Every program built into the folder must have a scenario,
+<program>/tests/speech.json; programs not built yet are left out. One Orca
+serves the whole run; the programs open one after another. Orca's log is
+kept in <folder>/../speech_test/orca.log.
+
+To hear a program while writing its scenario (key names as in "keys" below,
+"type:" before a text to type it):
+
+  dbus-run-session -- tools/tests/speech_test.py build/bin --listen suma Tab type:12 Tab Return
+
+A scenario is a JSON object whose "steps" run in order, each with what it
+does and then what must follow:
+
+  {"steps": [
+    {"hear": ["Suma frame", "Primer sumando", "text"]},
+    {"type": "2", "keys": ["Tab"], "hear": ["Segundo sumando"]},
+    {"keys": ["Tab", "Return"], "hear": ["Resultado: 4"], "focus": "Sumar"},
+    {"keys": ["Escape"], "exit": 0}
+  ]}
+
+  "type"  a text typed into the focused control, key by key;
+  "keys"  then these keys pressed, one after another: X key names as xdotool
+          takes them ("Tab", "shift+Tab", "Return", "space", "Escape");
+  "hear"  texts that Orca must speak after the step begins, in this order,
+          each within an utterance or across consecutive ones (blanks count
+          as one). The first step usually types and presses nothing: what
+          the window says as it opens;
+  "focus" the accessible name of the control that has the focus afterwards,
+          where it matters that the focus did not move;
+  "exit"  the exit status the program must end with after the step;
+  "why"   what the step shows, for the reader.
+
+The test gives each window the focus as it opens, as a student who has just
+opened the program has it; a program still running after its last step is
+ended by the test.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCE = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+
+import speech  # noqa: E402
+
+SECONDS_TO_HEAR = 15  # generous: CI shares two cores with the other tests
+STEP_FIELDS = {"type", "keys", "hear", "focus", "exit", "why"}
+
+
+def scenario_path(program):
+    return os.path.join(SOURCE, program, "tests", "speech.json")
+
+
+def built_programs(folder):
+    return sorted(name for name in os.listdir(folder)
+                  if os.access(os.path.join(folder, name), os.X_OK) and os.path.isdir(os.path.join(SOURCE, name)))
+
+
+class Program:
+    """One run of a program on the screen reader's desktop."""
+
+    def __init__(self, folder, name):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                           LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8")
+        self.name = name
+        self.process = subprocess.Popen([os.path.join(folder, name)], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        speech.focus_window_of(self.process, SECONDS_TO_HEAR)
+
+    def focused_name(self):
+        import atspi  # the accessibility bus is up by now
+        import pyatspi
+
+        app = atspi.application(self.name)
+        focused = pyatspi.findDescendant(app, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
+        return focused.name if focused else None
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+
+class SpeechTest(unittest.TestCase):
+    desktop = None
+    folder = None
+
+    def run_scenario(self, program):
+        path = scenario_path(program)
+        if not os.path.exists(path):
+            self.fail(f"{program} has a window but no scenario: write {os.path.relpath(path, SOURCE)} "
+                      f"(its format is described in tools/tests/speech_test.py)")
+        with open(path, encoding="utf-8") as scenario:
+            steps = json.load(scenario)["steps"]
+        log = self.desktop.speech
+        mark = log.mark()
+        running = Program(self.folder, program)
+        self.addCleanup(running.end)
+        transcript = []
+        for number, step in enumerate(steps, 1):
+            unknown = set(step) - STEP_FIELDS
+            self.assertFalse(unknown, f"{path}, step {number}: unknown fields {sorted(unknown)}")
+            if number > 1:
+                mark = log.mark()
+            if "type" in step:
+                speech.type_text(step["type"])
+            for key in step.get("keys", []):
+                speech.press(key)
+            where = f"{program}, step {number} ({step.get('why') or json.dumps(step, ensure_ascii=False)})"
+            if "hear" in step:
+                heard = log.wait_to_hear(step["hear"], mark, SECONDS_TO_HEAR)
+                if heard is None:
+                    orca = "" if self.desktop.orca_running() else "Orca has stopped; "
+                    self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
+                              f"({orca}Orca's log: {self.desktop.log_path})")
+                transcript += heard
+            if "focus" in step:
+                if not eventually(lambda: running.focused_name() == step["focus"]):
+                    self.fail(f"{where}: the focus is not on {step['focus']!r} but on "
+                              f"{eventually(running.focused_name, seconds=1)!r}")
+            if "exit" in step:
+                try:
+                    status = running.process.wait(timeout=SECONDS_TO_HEAR)
+                except subprocess.TimeoutExpired:
+                    self.fail(f"{where}: the program did not end")
+                self.assertEqual(status, step["exit"], f"{where}: exit status")
+        print(f"\n  {program} heard: " + " | ".join(speech.normalized(line) for line in transcript), flush=True)
+
+
+def eventually(condition, seconds=5):
+    """What condition() gives once it is true; None if it never is."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = condition()
+            if found:
+                return found
+        except Exception:  # the accessible tree changes while windows open and close
+            pass
+        time.sleep(0.1)
+    return None
+
+
+def add_program_tests(folder):
+    SpeechTest.folder = folder
+    programs = built_programs(folder)
+    if not programs:
+        raise SystemExit(f"no program is built in {folder}")
+    for program in programs:
+        setattr(SpeechTest, f"test_{program}", lambda self, program=program: self.run_scenario(program))
+
+
+def listen(folder, program, actions):
+    """Prints what Orca says as the program opens and after each action."""
+    log = SpeechTest.desktop.speech
+    mark = log.mark()
+    running = Program(folder, program)
+    try:
+        print("opening:", log.wait_for_quiet(mark, seconds=20))
+        for action in actions:
+            mark = log.mark()
+            if action.startswith("type:"):
+                speech.type_text(action[len("type:"):])
+            else:
+                speech.press(action)
+            print(f"{action}:", log.wait_for_quiet(mark))
+    finally:
+        running.end()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("folder", help="the folder of the built programs")
+    parser.add_argument("--listen", nargs="+", metavar=("PROGRAM", "ACTION"),
+                        help="print what Orca says of the program after each action instead of testing")
+    arguments, rest = parser.parse_known_args()
+    folder = os.path.abspath(arguments.folder)
+    SpeechTest.desktop = speech.ScreenReaderDesktop(os.path.join(os.path.dirname(folder), "speech_test"))
+    try:
+        if arguments.listen:
+            listen(folder, arguments.listen[0], arguments.listen[1:])
+            return 0
+        add_program_tests(folder)
+        result = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, exit=False).result
+        return 0 if result.wasSuccessful() else 1
+    finally:
+        SpeechTest.desktop.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
