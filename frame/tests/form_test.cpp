@@ -44,6 +44,7 @@ private slots:
     void whatAHandlerWroteIsAnnounced();
 
     void textBoxTakesTextOfAnyLength();
+    void textBoxIsReadToItsLastLetter();
 
 private:
     QWidget form_;
@@ -311,6 +312,20 @@ void FormTest::textBoxTakesTextOfAnyLength()
     const QString sentence(40000, u'a');
     box.setText(sentence);
     QCOMPARE(box.text(), sentence);
+}
+
+// Screen readers build the line they speak from the text's attribute runs;
+// a text box is one run over its whole text, so its last letter is spoken too.
+void FormTest::textBoxIsReadToItsLastLetter()
+{
+    TextBox box;
+    box.setText(QStringLiteral("ab"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    QCOMPARE(text->text(start, end), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(FormTest)
