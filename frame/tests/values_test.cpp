@@ -429,6 +429,10 @@ void ValuesTest::numberText_data()
     QTest::newRow("es very large") << kSpanish << 1e20 << "1e+20";
     QTest::newRow("es very large with decimals") << kSpanish << -1.5e20 << "-1,5e+20";
     QTest::newRow("en very large with decimals") << kEnglish << 1.5e20 << "1.5e+20";
+    QTest::newRow("es largest double reads back") << kSpanish << std::numeric_limits<double>::max()
+                                                  << "1,79769313486231e+308";
+    QTest::newRow("en most negative double reads back") << kEnglish << std::numeric_limits<double>::lowest()
+                                                        << "-1.79769313486231e+308";
 }
 
 void ValuesTest::numberText()
@@ -439,6 +443,7 @@ void ValuesTest::numberText()
 
     QLocale::setDefault(locale);
     QCOMPARE(NumberText(value), text);
+    QVERIFY2(IsNumericText(text), "every number text reads back");
 }
 
 void ValuesTest::wholeNumberTextHasNoGrouping()

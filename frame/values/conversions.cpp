@@ -4,9 +4,30 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
+
+// The shape of a regional number: digits either plain or grouped by threes,
+// then decimals and exponent. Compiling a pattern costs a thousand times what
+// matching it does, so the shape for each pair of separators is compiled once.
+const QRegularExpression& RegionalShape(const QLocale& locale)
+{
+    static std::map<std::pair<QString, QString>, QRegularExpression> shapes;
+    const std::pair separators(locale.decimalPoint(), locale.groupSeparator());
+    auto shape = shapes.find(separators);
+    if (shape == shapes.end()) {
+        const QString group = QRegularExpression::escape(separators.second);
+        const QString decimal = QRegularExpression::escape(separators.first);
+        const QString pattern =
+            QStringLiteral(R"(^[ \t]*([+-]?)([0-9]+|[0-9]{1,3}(?:%1[0-9]{3})+)?(?:%2([0-9]*))?(?:[eE]([+-]?[0-9]+))?[ \t]*$)")
+                .arg(group, decimal);
+        shape = shapes.emplace(separators, QRegularExpression(pattern)).first;
+    }
+    return shape->second;
+}
 
 // Reads a regional number into a double; nullopt when the text is not one.
 // A text of the right shape whose value is beyond the double range gives an
@@ -14,13 +35,7 @@ namespace {
 std::optional<double> ParseRegional(const QString& text)
 {
     const QLocale locale;
-    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
-    const QString group = QRegularExpression::escape(locale.groupSeparator());
-    // Digits either plain or grouped by threes, then decimals and exponent.
-    const QRegularExpression shape(
-        QStringLiteral(R"(^[ \t]*([+-]?)([0-9]+|[0-9]{1,3}(?:%1[0-9]{3})+)?(?:%2([0-9]*))?(?:[eE]([+-]?[0-9]+))?[ \t]*$)")
-            .arg(group, decimal));
-    const QRegularExpressionMatch match = shape.match(text);
+    const QRegularExpressionMatch match = RegionalShape(locale).match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
         return std::nullopt;
 
@@ -76,8 +91,13 @@ Int32 ToLong(double value) { return Int32(value); }
 
 QString NumberText(double value)
 {
+    // Rounded to 15 digits, the largest doubles would leave the double range
+    // and not read back: they are written as the largest 15-digit number.
+    constexpr double kLargestWritten = 1.79769313486231e308;
     if (value == 0)
         value = 0; // no "-0"
+    else if (std::fabs(value) > kLargestWritten)
+        value = std::copysign(kLargestWritten, value);
     return WithRegionalDecimal(QString::number(value, 'g', 15));
 }
 
