@@ -13,7 +13,7 @@ struct ProgramWindow {
     QString folder;                       // its folder and executable name
     QString topic;                        // the course's topic it belongs to
     QString summary;                      // what a student practises with it
-    std::function<QWidget*()> makeWindow; // builds its form, not yet shown
+    std::function<QWidget*()> makeWindow; // builds its form and loads it, not yet shown
 };
 
 const std::vector<ProgramWindow>& ProgramWindows();

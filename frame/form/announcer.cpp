@@ -93,12 +93,17 @@ void Announcement::Speak()
     QStringList spoken;
     for (OutputArea* area : form_->findChildren<OutputArea*>())
         spoken << Spoken(area->TakeNewLines(MostLinesSpoken));
+    QList<QWidget*> changed;
     for (const ShownText& shown : before_) {
-        if (!shown.control || !shown.control->isVisible())
-            continue;
-        const QString now = TextOf(*shown.control);
-        if (now != shown.text && !now.isEmpty())
-            spoken << Spoken(*shown.control, now);
+        if (shown.control && shown.control->isVisible() && TextOf(*shown.control) != shown.text &&
+            !TextOf(*shown.control).isEmpty())
+            changed << shown.control;
+    }
+    for (QWidget* control : changed) {
+        // A box is spoken with its label's caption: the label needs no word of its own.
+        const auto* label = qobject_cast<QLabel*>(control);
+        if (!label || !changed.contains(label->buddy()))
+            spoken << Spoken(*control, TextOf(*control));
     }
     if (spoken.isEmpty())
         return;

@@ -32,6 +32,7 @@ void OutputArea::Clear()
 {
     clear();
     unshown_.clear();
+    lineLength_ = 0;
     lineEndPending_ = false;
     printedSinceTaken_ = false;
     firstNewLine_ = 0;
@@ -42,10 +43,27 @@ void OutputArea::Print(const QString& text, LineEnd end)
     if (unshown_.isEmpty())
         AreasWithUnshownText().append(this);
     if (lineEndPending_)
-        unshown_ += u'\n';
-    unshown_ += QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        StartLine();
+    const QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (qsizetype start = 0;;) {
+        const qsizetype lineEnd = lines.indexOf(u'\n', start);
+        const QStringView line = QStringView(lines).mid(start, lineEnd < 0 ? -1 : lineEnd - start);
+        const QStringView kept = line.left(MostCharactersPerLine - lineLength_);
+        unshown_ += kept;
+        lineLength_ += kept.size();
+        if (lineEnd < 0)
+            break;
+        StartLine();
+        start = lineEnd + 1;
+    }
     lineEndPending_ = end == LineEnd::NewLine;
     printedSinceTaken_ = true;
+}
+
+void OutputArea::StartLine()
+{
+    unshown_ += u'\n';
+    lineLength_ = 0;
 }
 
 void OutputArea::Print(double number, LineEnd end) { PrintNumber(NumberText(number), number < 0, end); }

@@ -11,12 +11,18 @@ enum class LineEnd { NewLine, StayOnLine };
 // lines beyond the bottom or right edge are reached with the scroll bars.
 // Screen readers read it as read-only text, one printed line per line.
 //
+// A line keeps its first MostCharactersPerLine characters, far beyond the
+// right edge; the rest of it is dropped, so that a loop printing very long
+// lines cannot exhaust the memory.
+//
 // Printing collects the text and hands it to the area in one piece when the
 // handler ends or opens a dialog (ShowAllPrinted), so that printing thousands
 // of lines costs about as much as setting them at once.
 class OutputArea : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr qsizetype MostCharactersPerLine = 1024;
+
     explicit OutputArea(QWidget* parent = nullptr);
 
     // Erases everything and moves the print position to the top left.
@@ -44,9 +50,11 @@ public:
 
 private:
     void PrintNumber(const QString& numberText, bool negative, LineEnd end);
+    void StartLine();
     void ShowPrinted();
 
     QString unshown_;             // printed, not yet handed to the area
+    qsizetype lineLength_ = 0;    // characters kept on the line being printed
     bool lineEndPending_ = false; // the last item ended its line: the line end
                                   // is written with the next item, so that the
                                   // text never ends in an empty line

@@ -10,6 +10,16 @@
 // windows.
 void SetUpRunTime(const QString& programName);
 
+// Runs the form's load handler, where it has one, as before the window
+// first shows; gives the exit status when the handler ended the program.
+template <typename Form>
+std::optional<int> LoadForm(Form& form)
+{
+    if constexpr (requires { form.Form_Load(); })
+        return RunHandler(form, [&form] { form.Form_Load(); });
+    return std::nullopt;
+}
+
 // A program's main: builds its one form, runs the form's load handler where
 // it has one, shows the window and runs the event loop. The exit status is 0
 // after "Salir" or closing the window, 1 after a run-time error; a load
@@ -20,9 +30,8 @@ int RunProgram(int argc, char** argv, const QString& programName)
     QApplication application(argc, argv);
     SetUpRunTime(programName);
     Form form;
-    if constexpr (requires { form.Form_Load(); })
-        if (const std::optional<int> ended = RunHandler(form, [&form] { form.Form_Load(); }))
-            return *ended;
+    if (const std::optional<int> ended = LoadForm(form))
+        return *ended;
     form.show();
     return application.exec();
 }

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 // A single-line text box that takes text of any length unless its form sets
-// a maxLength (Qt's own line edit stops at 32767 characters).
+// a maxLength (Qt's own line edit stops at 32767 characters). A disabled or
+// read-only result box shows a text too long for it from its start, as on a
+// classic form.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -45,6 +45,7 @@ private slots:
 
     void textBoxTakesTextOfAnyLength();
     void textBoxIsReadToItsLastLetter();
+    void textWrittenIntoABoxShowsFromItsStart();
 
 private:
     QWidget form_;
@@ -79,6 +80,13 @@ void FormTest::outputAreaPrintsItems_data()
         a.Print("");
         a.Print("b");
     }) << "a\n\nb";
+    const QString longest(OutputArea::MostCharactersPerLine, u'x');
+    QTest::newRow("a very long line keeps its first characters") << Printing([](OutputArea& a) {
+        a.Print(QString(OutputArea::MostCharactersPerLine - 1, u'x'), LineEnd::StayOnLine);
+        a.Print("xyz\r\nsigue", LineEnd::StayOnLine);
+        a.Print(QString(OutputArea::MostCharactersPerLine + 5, u'x'));
+        a.Print("fin");
+    }) << longest + "\nsigue" + longest.left(OutputArea::MostCharactersPerLine - 5) + "\nfin";
 }
 
 void FormTest::outputAreaPrintsItems()
@@ -244,10 +252,13 @@ struct AnnouncingForm : QWidget {
     OutputArea* area = new OutputArea(this);
     TextBox* result = new TextBox(this);
     QLabel* sign = new QLabel(QStringLiteral("?"), this);
+    QLabel* rootLabel = new QLabel(QStringLiteral("Raíz 1:"), this);
+    TextBox* root = new TextBox(this);
 
     AnnouncingForm()
     {
         result->setAccessibleName(QStringLiteral("Resultado"));
+        rootLabel->setBuddy(root);
         show();
     }
     QString Announced() const
@@ -272,11 +283,13 @@ void FormTest::whatAHandlerWroteIsAnnounced()
             form.area->Print(i);
         form.result->setText(QStringLiteral("12"));
         form.sign->setText(QStringLiteral("+"));
+        form.rootLabel->setText(QStringLiteral("Raíz:"));
+        form.root->setText(QStringLiteral("2"));
     });
     QStringList lines = {QStringLiteral("antes")};
     for (int i = 1; i <= 19; ++i)
         lines << QStringLiteral(" %1 ").arg(i);
-    QCOMPARE(form.Announced(), (lines << "y 6 líneas más" << "Resultado: 12" << "+").join(u'\n'));
+    QCOMPARE(form.Announced(), (lines << "y 6 líneas más" << "Resultado: 12" << "+" << "Raíz: 2").join(u'\n'));
     QCOMPARE(form.area->textCursor().blockNumber(), 0); // read from the first new line on
 
     RunHandler(form, [&] { form.area->Print("fin"); });
@@ -312,6 +325,17 @@ void FormTest::textBoxTakesTextOfAnyLength()
     const QString sentence(40000, u'a');
     box.setText(sentence);
     QCOMPARE(box.text(), sentence);
+}
+
+void FormTest::textWrittenIntoABoxShowsFromItsStart()
+{
+    QWidget form;
+    auto* result = new TextBox(&form);
+    result->setGeometry(0, 0, 60, 20);
+    result->setEnabled(false);
+    form.show();
+    result->setText(QStringLiteral("12,5663706143592"));
+    QCOMPARE(result->cursorPosition(), 0);
 }
 
 // Screen readers build the line they speak from the text's attribute runs;

@@ -51,6 +51,14 @@ QRect Shown(const QWidget& control)
     return Needed(label->fontMetrics(), label->contentsRect(), flags, label->text()).translated(label->pos());
 }
 
+// A form may lay a label under the box it names, which draws over it.
+bool LabelUnderItsBox(const QWidget& control, const QWidget& other)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    const QObjectList& stack = control.parent()->children(); // the later drawn on top
+    return label && label->buddy() == &other && stack.indexOf(&control) < stack.indexOf(&other);
+}
+
 QString Describe(const QWidget& form, const QWidget& control, const QString& text)
 {
     return QStringLiteral("%1: %2 \"%3\"").arg(form.objectName(), control.objectName(), text);
@@ -120,7 +128,8 @@ void WindowsTest::controlsStayInsideTheWindowWithoutOverlapping()
     for (const QWidget* control : controls) {
         QVERIFY2(form->rect().contains(control->geometry()), qPrintable(control->objectName()));
         for (const QWidget* other : controls)
-            QVERIFY2(control == other || !control->isVisible() || !other->isVisible() ||
+            QVERIFY2(control == other || !control->isVisible() || !other->isVisible() || LabelUnderItsBox(*control, *other) ||
+                         LabelUnderItsBox(*other, *control) ||
                          !Shown(*control).intersects(Shown(*other)),
                      qPrintable(control->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
     }
