@@ -80,6 +80,20 @@ class SpeechLog:
                 return None
             time.sleep(0.05)
 
+    def wait_until_idle(self, quiet=0.1, seconds=5):
+        """Waits until Orca has logged nothing for quiet seconds: it has
+        dealt with every event so far, as it has by the time a person
+        presses the next key."""
+        deadline = time.monotonic() + seconds
+        size, changed = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.path)
+            if now != size:
+                size, changed = now, time.monotonic()
+            elif time.monotonic() - changed >= quiet:
+                return
+            time.sleep(0.02)
+
     def wait_for_quiet(self, mark, quiet=1.0, seconds=10):
         """What was heard since mark once Orca, having spoken, has said
         nothing for a while; what was heard within seconds, if it goes on."""

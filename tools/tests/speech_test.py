@@ -104,6 +104,7 @@ class SpeechTest(unittest.TestCase):
         with open(path, encoding="utf-8") as scenario:
             steps = json.load(scenario)["steps"]
         log = self.desktop.speech
+        started = time.monotonic()
         mark = log.mark()
         running = Program(self.folder, program)
         self.addCleanup(running.end)
@@ -112,10 +113,12 @@ class SpeechTest(unittest.TestCase):
             unknown = set(step) - STEP_FIELDS
             self.assertFalse(unknown, f"{path}, step {number}: unknown fields {sorted(unknown)}")
             if number > 1:
+                log.wait_until_idle()
                 mark = log.mark()
             if "type" in step:
                 speech.type_text(step["type"])
             for key in step.get("keys", []):
+                log.wait_until_idle()
                 speech.press(key)
             where = f"{program}, step {number} ({step.get('why') or json.dumps(step, ensure_ascii=False)})"
             if "hear" in step:
@@ -135,7 +138,8 @@ class SpeechTest(unittest.TestCase):
                 except subprocess.TimeoutExpired:
                     self.fail(f"{where}: the program did not end")
                 self.assertEqual(status, step["exit"], f"{where}: exit status")
-        print(f"\n  {program} heard: " + " | ".join(speech.normalized(line) for line in transcript), flush=True)
+        print(f"\n  {program} ({time.monotonic() - started:.1f} s) heard: "
+              + " | ".join(speech.normalized(line) for line in transcript), flush=True)
 
 
 def eventually(condition, seconds=5):
