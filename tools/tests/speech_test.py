@@ -117,8 +117,10 @@ class SpeechTest(unittest.TestCase):
                 mark = log.mark()
             if "type" in step:
                 speech.type_text(step["type"])
-            for key in step.get("keys", []):
                 log.wait_until_idle()
+            for index, key in enumerate(step.get("keys", [])):
+                if index:
+                    log.wait_until_idle()
                 speech.press(key)
             where = f"{program}, step {number} ({step.get('why') or json.dumps(step, ensure_ascii=False)})"
             if "hear" in step:
