@@ -8,7 +8,10 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugi
           xvfb dbus-daemon at-spi2-core python3-pyatspi
           # the screen-reader test: Orca (its speech logged, no sound card needed),
           # a window manager, and real key presses
-          orca openbox xdotool)
+          orca openbox xdotool
+          # the forms as Qt Designer reads them, and the Debian package: built with
+          # CPack (dpkg-shlibdeps, file), its desktop entries and metainfo validated
+          qt6-tools-dev dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

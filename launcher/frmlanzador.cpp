@@ -1,0 +1,180 @@
+#include "frmlanzador.h"
+
+#include "filter.h"
+#include "ui_frmLanzador.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScrollBar>
+
+namespace launcher {
+
+namespace {
+
+// A program's row keeps its place in the catalogue; a topic's row has none.
+constexpr int CatalogueIndex = Qt::UserRole;
+
+} // namespace
+
+frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmLanzador>()), layout_(std::move(layout))
+{
+    ui->setupUi(this);
+    // The code view, once shown, takes the width the list and the program leave.
+    ui->splVistas->setStretchFactor(2, 1);
+    FillList();
+
+    connect(ui->txtBuscar, &QLineEdit::textChanged, this, &frmLanzador::txtBuscar_Changed);
+    connect(ui->txtBuscar, &QLineEdit::returnPressed, this, &frmLanzador::OpenSelected);
+    connect(ui->lstProgramas, &QTreeWidget::currentItemChanged, this, &frmLanzador::lstProgramas_Changed);
+    connect(ui->lstProgramas, &QTreeWidget::itemActivated, this, &frmLanzador::OpenSelected);
+    connect(ui->cmdAbrir, &QPushButton::clicked, this, &frmLanzador::OpenSelected);
+    connect(ui->cmdCodigo, &QPushButton::toggled, this, &frmLanzador::cmdCodigo_Toggled);
+    connect(ui->cboArchivo, &QComboBox::currentIndexChanged, this, &frmLanzador::cboArchivo_Changed);
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    txtBuscar_Changed();
+}
+
+frmLanzador::~frmLanzador() = default;
+
+// The programs in the course's order, each topic's under a heading row. The
+// headings are disabled, so that the arrow keys pass over them, and drawn in
+// bold in the colour of the programs' rows; a program's row names its topic
+// to screen readers.
+void frmLanzador::FillList()
+{
+    QTreeWidget& list = *ui->lstProgramas;
+    const std::vector<CourseProgram>& programs = CoursePrograms();
+    for (const QString& topic : CourseTopics()) {
+        auto* heading = new QTreeWidgetItem(&list, {topic});
+        heading->setFlags(Qt::NoItemFlags);
+        heading->setFirstColumnSpanned(true);
+        heading->setForeground(0, list.palette().text());
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        for (int index = 0; index < int(programs.size()); ++index) {
+            if (programs[index].topic != topic)
+                continue;
+            auto* row = new QTreeWidgetItem(&list, {programs[index].title, programs[index].summary});
+            row->setData(0, CatalogueIndex, index);
+            row->setData(0, Qt::AccessibleDescriptionRole, topic);
+            row->setToolTip(1, programs[index].summary);
+        }
+    }
+    list.resizeColumnToContents(0);
+}
+
+const CourseProgram* frmLanzador::SelectedProgram() const
+{
+    const QTreeWidgetItem* row = ui->lstProgramas->currentItem();
+    if (!row || row->isHidden() || !row->data(0, CatalogueIndex).isValid())
+        return nullptr;
+    return &CoursePrograms()[row->data(0, CatalogueIndex).toInt()];
+}
+
+// The list keeps the programs that answer the filter, and the headings of
+// their topics; the selection moves to the first of them when the selected
+// one goes.
+void frmLanzador::txtBuscar_Changed()
+{
+    QTreeWidget& list = *ui->lstProgramas;
+    QTreeWidgetItem* firstShown = nullptr;
+    QTreeWidgetItem* heading = nullptr;
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        QTreeWidgetItem* row = list.topLevelItem(r);
+        const QVariant index = row->data(0, CatalogueIndex);
+        if (!index.isValid()) {
+            heading = row;
+            heading->setHidden(true);
+            continue;
+        }
+        const bool shown = Matches(CoursePrograms()[index.toInt()], ui->txtBuscar->text());
+        row->setHidden(!shown);
+        if (shown) {
+            heading->setHidden(false);
+            firstShown = firstShown ? firstShown : row;
+        }
+    }
+    if (!SelectedProgram())
+        list.setCurrentItem(firstShown);
+    lstProgramas_Changed();
+}
+
+// The selected program: its name, topic and window, its line, the picture of
+// its window and, while the code view is open, its sources.
+void frmLanzador::lstProgramas_Changed()
+{
+    const CourseProgram* program = SelectedProgram();
+    ui->cmdAbrir->setEnabled(program);
+    ui->cmdCodigo->setEnabled(program);
+    if (!program) {
+        ui->lblTitulo->setText(QStringLiteral("Ningún programa"));
+        ui->lblVentana->clear();
+        ui->lblResumen->setText(ui->txtBuscar->text().isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("Ningún programa responde a «%1».").arg(ui->txtBuscar->text()));
+        ui->imgCaptura->clear();
+        ui->cboArchivo->clear();
+        return;
+    }
+    ui->lblTitulo->setText(program->title);
+    ui->lblVentana->setText(QStringLiteral("%1 · ventana «%2»").arg(program->topic, program->windowTitle));
+    ui->lblResumen->setText(program->summary);
+    ui->imgCaptura->setPixmap(QPixmap(layout_.ScreenshotPath(*program)));
+    ui->imgCaptura->setAccessibleName(QStringLiteral("Ventana «%1»").arg(program->windowTitle));
+    if (ui->fraCodigo->isVisible())
+        ShowSourceList();
+}
+
+// "Abrir", Enter on the list or in the filter: the program runs on its own,
+// so that a run-time error in it leaves the launcher and other programs be.
+void frmLanzador::OpenSelected()
+{
+    const CourseProgram* program = SelectedProgram();
+    if (program && !OpenProgram(layout_, *program))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("No se puede abrir %1: falta %2.")
+                                 .arg(program->title, layout_.ProgramPath(*program)));
+}
+
+// "Ver código": the code view beside the program, or not. Beside the code the
+// list keeps only the programs' names, the selected one's line being above its
+// picture, and the code takes the width the list and the picture leave.
+void frmLanzador::cmdCodigo_Toggled(bool shown)
+{
+    QTreeWidget& list = *ui->lstProgramas;
+    list.setColumnHidden(1, shown);
+    const int namesWidth =
+        list.header()->sectionSize(0) + list.verticalScrollBar()->sizeHint().width() + 2 * list.frameWidth();
+    list.setMaximumWidth(shown ? namesWidth : QWIDGETSIZE_MAX);
+    ui->fraCodigo->setVisible(shown);
+    if (shown)
+        ShowSourceList();
+}
+
+// The program's files, the handlers file first and shown at once.
+void frmLanzador::ShowSourceList()
+{
+    const CourseProgram* program = SelectedProgram();
+    ui->cboArchivo->clear();
+    if (program)
+        ui->cboArchivo->addItems(program->sources);
+}
+
+void frmLanzador::cboArchivo_Changed()
+{
+    const QString source = ui->cboArchivo->currentText();
+    if (source.isEmpty()) {
+        ui->txtCodigo->clear();
+        return;
+    }
+    QFile file(layout_.SourcePath(source));
+    ui->txtCodigo->setPlainText(file.open(QIODevice::ReadOnly | QIODevice::Text)
+                                    ? QString::fromUtf8(file.readAll())
+                                    : QStringLiteral("No se encuentra %1.").arg(file.fileName()));
+}
+
+} // namespace launcher

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "suite.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace launcher {
+
+namespace Ui {
+class frmLanzador;
+}
+
+// The suite's window: the programs grouped by topic and narrowed by the
+// filter as one types; the selected one described with a picture of its
+// window, opened as a process of its own, and its code shown beside it.
+class frmLanzador : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLanzador(SuiteLayout layout, QWidget* parent = nullptr);
+    ~frmLanzador() override;
+
+    // The program selected in the list; none while the filter leaves none.
+    const CourseProgram* SelectedProgram() const;
+
+private:
+    void FillList();
+    void txtBuscar_Changed();
+    void lstProgramas_Changed();
+    void OpenSelected();
+    void cmdCodigo_Toggled(bool shown);
+    void cboArchivo_Changed();
+    void ShowSourceList();
+
+    std::unique_ptr<Ui::frmLanzador> ui;
+    const SuiteLayout layout_;
+};
+
+} // namespace launcher

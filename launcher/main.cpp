@@ -1,0 +1,50 @@
+// The suite's launcher. With no argument it opens the window of programs;
+// with a program's name it becomes that program (the desktop entries start
+// the programs so); --list prints the programs' names.
+#include "accessibility.h"
+#include "frmlanzador.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <unistd.h>
+
+namespace {
+
+int RunFromCommandLine(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QString asked = QString::fromLocal8Bit(argv[1]);
+    const std::vector<launcher::CourseProgram>& programs = launcher::CoursePrograms();
+    if (asked == QStringLiteral("--list")) {
+        for (const launcher::CourseProgram& program : programs)
+            QTextStream(stdout) << program.folder << '\n';
+        return 0;
+    }
+    const auto program = std::find_if(programs.begin(), programs.end(),
+                                      [&](const launcher::CourseProgram& p) { return p.folder == asked; });
+    if (program == programs.end()) {
+        QTextStream(stderr) << "No hay ningún programa llamado «" << asked << "»; "
+                            << application.applicationName() << " --list da sus nombres.\n";
+        return 2;
+    }
+    const QByteArray path =
+        launcher::FindSuiteLayout(QCoreApplication::applicationDirPath()).ProgramPath(*program).toLocal8Bit();
+    execl(path.constData(), path.constData(), nullptr);
+    QTextStream(stderr) << "No se puede abrir " << path << ".\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        return RunFromCommandLine(argc, argv);
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID));
+    PresentWindowsToScreenReaders();
+    launcher::frmLanzador window(launcher::FindSuiteLayout(QCoreApplication::applicationDirPath()));
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""The launcher on a real display, worked from the outside as a screen reader
+works it: the filter, the list, a program opened as a process of its own, and
+the code view, over AT-SPI.
+
+  dbus-run-session -- launcher/tests/launcher_desktop_test.py <folder of the programs>
+
+Starts its own Xvfb and accessibility bus inside the session bus it is given.
+"""
+import os
+import signal
+import subprocess
+import sys
+import unittest
+
+BIN = os.path.abspath(sys.argv.pop(1))
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(SOURCE, "tools"))
+
+
+def start_display():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as number:
+        os.environ["DISPLAY"] = ":" + number.readline().strip()
+    return server
+
+
+DISPLAY = start_display()
+BUS = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def accessibility_bus_is_up():
+    """Whether the launcher of the accessibility bus owns its name: a program
+    started before then would not be seen by screen readers."""
+    answer = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                            capture_output=True, text=True)
+    return "boolean true" in answer.stdout
+
+
+import atspi  # noqa: E402  (the buses must be up before pyatspi connects)
+
+atspi.wait_for(accessibility_bus_is_up)
+
+ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="es_ES.UTF-8")
+
+
+def shown_rows(tree):
+    """The names of the list's cells, topics and programs, as a screen reader gets them."""
+    return [cell.name for cell in tree if cell is not None and cell.getRoleName() == "table cell"]
+
+
+def kill_if_running(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+class LauncherDesktopTest(unittest.TestCase):
+    def setUp(self):
+        self.launcher = subprocess.Popen([os.path.join(BIN, "launcher")], env=ENVIRONMENT,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.end, self.launcher)
+        self.window = atspi.window(atspi.application("launcher"), "frame", "Ejercicios resueltos")
+
+    @staticmethod
+    def end(process):
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+
+    def test_filter_narrows_the_list_and_the_program_opens_on_its_own(self):
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "ecuacion")
+        programs = atspi.wait_for(lambda: atspi.find(self.window, "tree", "Programas"))
+        atspi.wait_for(lambda: "Suma" not in shown_rows(programs))
+        rows = shown_rows(programs)
+        self.assertIn("RootFinder", rows)
+        self.assertIn("Ecuaciones", rows)
+        self.assertNotIn("Formularios aritméticos", rows)
+
+        atspi.press(self.window, "Abrir")
+        program = atspi.application("rootfinder")
+        self.addCleanup(kill_if_running, program.get_process_id())  # not the test's child: started detached
+        form = atspi.window(program, "frame", "Resolución de una ecuación")
+        self.assertTrue(atspi.find(form, "push button", "Salir"))
+        self.assertIsNone(self.launcher.poll(), "the launcher goes on while the program runs")
+
+        # A button that stays pressed while the code is shown: a check box to AT-SPI.
+        atspi.wait_for(lambda: atspi.find(self.window, "check box", "Ver código")).queryAction().doAction(0)
+        code = atspi.wait_for(lambda: atspi.text_of(atspi.find(self.window, "text", "Código")))
+        self.assertIn("frmEcuacion::", code)
+
+        atspi.press(form, "Salir")
+        atspi.press(self.window, "Salir")
+        self.assertEqual(self.launcher.wait(timeout=15), 0)
+
+
+if __name__ == "__main__":
+    try:
+        unittest.main(verbosity=2)
+    finally:
+        for server in (BUS, DISPLAY):
+            server.terminate()
+            server.wait()
