@@ -7,7 +7,7 @@ running and real key presses sent to the window:
 Every program built into the folder must have a scenario,
 <program>/tests/speech.json; programs not built yet are left out. One Orca
 serves the whole run; the programs open one after another. Orca's log is
-kept in <folder>/../speech_test/orca.log.
+kept in <folder>/../speech_test/orca.log (speech_listen/ when listening).
 
 To hear a program while writing its scenario (key names as in "keys" below,
 "type:" before a text to type it):
@@ -18,25 +18,28 @@ A scenario is a JSON object whose "steps" run in order, each with what it
 does and then what must follow:
 
   {"steps": [
-    {"hear": ["Suma frame", "Primer sumando", "text"]},
-    {"type": "2", "keys": ["Tab"], "hear": ["Segundo sumando"]},
-    {"keys": ["Tab", "Return"], "hear": ["Resultado: 4"], "focus": "Sumar"},
-    {"keys": ["Escape"], "exit": 0}
+    {"hear": ["Sumador frame", "Primer sumando text"]},
+    {"type": "2", "keys": ["Tab"], "hear": ["Segundo sumando text"]},
+    {"type": "2", "keys": ["Tab", "Return"], "hear": ["Resultado: 4"], "focus": "Sumar"},
+    {"keys": ["Tab", "Tab", "Return"], "exit": 0}
   ]}
 
   "type"  a text typed into the focused control, key by key;
   "keys"  then these keys pressed, one after another: X key names as xdotool
-          takes them ("Tab", "shift+Tab", "Return", "space", "Escape");
+          takes them ("Tab", "shift+Tab", "Return", "space", "Escape"; not
+          the keypad's Enter, which Orca keeps for itself);
   "hear"  texts that Orca must speak after the step begins, in this order,
           each within an utterance or across consecutive ones (blanks count
-          as one). The first step usually types and presses nothing: what
-          the window says as it opens;
+          as one); Orca speaks English role names ("push button", "text",
+          "alert", "dialog", "notification"). The first step usually types
+          and presses nothing: what the window says as it opens;
   "focus" the accessible name of the control that has the focus afterwards,
           where it matters that the focus did not move;
   "exit"  the exit status the program must end with after the step;
   "why"   what the step shows, for the reader.
 
-The test gives each window the focus as it opens, as a student who has just
+Like a person, the test presses each key once Orca has dealt with the last
+one. It gives each window the focus as it opens, as a student who has just
 opened the program has it; a program still running after its last step is
 ended by the test.
 """
@@ -192,7 +195,8 @@ def main():
                         help="print what Orca says of the program after each action instead of testing")
     arguments, rest = parser.parse_known_args()
     folder = os.path.abspath(arguments.folder)
-    SpeechTest.desktop = speech.ScreenReaderDesktop(os.path.join(os.path.dirname(folder), "speech_test"))
+    work = "speech_listen" if arguments.listen else "speech_test"  # a listener beside a running test
+    SpeechTest.desktop = speech.ScreenReaderDesktop(os.path.join(os.path.dirname(folder), work))
     try:
         if arguments.listen:
             listen(folder, arguments.listen[0], arguments.listen[1:])
