@@ -18,33 +18,11 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 sys.path.insert(0, os.path.join(SOURCE, "tools"))
 
 
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as number:
-        os.environ["DISPLAY"] = ":" + number.readline().strip()
-    return server
+import desktop  # noqa: E402
 
-
-DISPLAY = start_display()
-BUS = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def accessibility_bus_is_up():
-    """Whether the launcher of the accessibility bus owns its name: a program
-    started before then would not be seen by screen readers."""
-    answer = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-                             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                            capture_output=True, text=True)
-    return "boolean true" in answer.stdout
-
+SERVERS = desktop.start("1280x800")
 
 import atspi  # noqa: E402  (the buses must be up before pyatspi connects)
-
-atspi.wait_for(accessibility_bus_is_up)
 
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="es_ES.UTF-8")
 
@@ -104,6 +82,4 @@ if __name__ == "__main__":
     try:
         unittest.main(verbosity=2)
     finally:
-        for server in (BUS, DISPLAY):
-            server.terminate()
-            server.wait()
+        desktop.stop(SERVERS)

@@ -14,22 +14,12 @@ import unittest
 BIN = os.path.abspath(sys.argv.pop(1))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
+import desktop  # noqa: E402
 
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as number:
-        os.environ["DISPLAY"] = ":" + number.readline().strip()
-    return server
-
-
-DISPLAY = start_display()
-BUS = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+SERVERS = desktop.start()
 
 import atspi  # noqa: E402  (the buses must be up before pyatspi connects)
+import pyatspi  # noqa: E402
 
 
 class Program:
@@ -55,6 +45,19 @@ class DesktopTest(unittest.TestCase):
         program = Program(name)
         self.addCleanup(program.close)
         return program
+
+    def test_every_window_opens_as_a_frame_whose_shown_boxes_are_named(self):
+        with open(os.path.join(BIN, "..", "programs.txt")) as catalogue:
+            programs = [name for name in catalogue.read().split() if os.path.exists(os.path.join(BIN, name))]
+        self.assertTrue(programs)
+        for name in programs:
+            with self.subTest(program=name):
+                program = self.run_program(name)
+                form = atspi.wait_for(lambda: next(w for w in program.app if w.getRoleName() == "frame"))
+                boxes = pyatspi.findAllDescendants(form, lambda n: n.getRoleName() == "text" and
+                                                   n.getState().contains(pyatspi.STATE_SHOWING))
+                self.assertEqual([box for box in boxes if not box.name], [])
+                program.close()
 
     def test_prompt_is_a_dialog_and_message_an_alert_titled_with_the_program(self):
         saludo = self.run_program("saludo")
@@ -97,6 +100,4 @@ if __name__ == "__main__":
     try:
         unittest.main(verbosity=2)
     finally:
-        for server in (BUS, DISPLAY):
-            server.terminate()
-            server.wait()
+        desktop.stop(SERVERS)
