@@ -4,6 +4,9 @@
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
           qt6-translations-l10n fonts-liberation2
+          # the fuzz targets (clang's libFuzzer), the sanitizer build and the test
+          # that traces what the programs do outside their window
+          clang-14 libclang-rt-14-dev strace
           # the desktop test: a real display, the buses, and a screen reader's view
           xvfb dbus-daemon at-spi2-core python3-pyatspi
           # the screen-reader test: Orca (its speech logged, no sound card needed),
@@ -11,7 +14,7 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugi
           orca openbox xdotool
           # the forms as Qt Designer reads them, and the Debian package: built with
           # CPack (dpkg-shlibdeps, file), its desktop entries and metainfo validated
-          qt6-tools-dev dpkg-dev file desktop-file-utils appstream)
+          qt6-tools-dev libqt6opengl6-dev dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do
