@@ -6,7 +6,7 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugi
           qt6-translations-l10n fonts-liberation2
           # the fuzz targets (clang's libFuzzer), the sanitizer build and the test
           # that traces what the programs do outside their window
-          clang-14 libclang-rt-14-dev strace
+          clang-14 libclang-rt-14-dev ninja-build strace
           # the desktop test: a real display, the buses, and a screen reader's view
           xvfb dbus-daemon at-spi2-core python3-pyatspi
           # the screen-reader test: Orca (its speech logged, no sound card needed),

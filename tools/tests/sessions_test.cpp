@@ -36,9 +36,9 @@
 #include <thread>
 #include <unistd.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/common_interface_defs.h>
-#endif
+// Present when the sanitizers' run time is linked in: their reports then name
+// the session too.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
@@ -333,9 +333,8 @@ void SessionsTest::initTestCase()
 {
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal, ReportAndDie);
-#ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_death_callback(ReportCurrentSession);
-#endif
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(ReportCurrentSession);
 }
 
 void SessionsTest::randomSessions_data()
