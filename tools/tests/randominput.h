@@ -36,7 +36,7 @@ public:
             return std::nullopt;
         if (const auto largest = kLargestAnswer.find(prompt); largest != kLargestAnswer.end())
             return QString::number(Between(-5, *largest));
-        return Text();
+        return Chance(75) ? Number() : Text(); // most prompts ask for a number: sessions go on further
     }
 
     // A whole number from low to high, both included.

@@ -22,6 +22,7 @@
 #include "session.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -358,5 +359,15 @@ void SessionsTest::randomSessions()
     }
 }
 
-QTEST_MAIN(SessionsTest)
+int main(int argc, char** argv)
+{
+    // QtTest ends a test function after five minutes, which a long run of
+    // sessions outlasts; the watchdog bounds each click instead.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QApplication application(argc, argv);
+    SessionsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "sessions_test.moc"
