@@ -8,9 +8,12 @@
 // surrogates; forty digits; texts of 40 000 characters and of one megabyte;
 // and Cancel.
 
+#include <QAbstractButton>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <array>
 #include <cstddef>
@@ -142,3 +145,17 @@ private:
 
     std::mt19937_64 random_;
 };
+
+// The controls of a form that a student can use now: visible, enabled and
+// passing the given test.
+template <typename Control>
+QList<Control*> Usable(const QWidget& form, bool (*usable)(const Control&))
+{
+    QList<Control*> controls;
+    for (Control* control : form.findChildren<Control*>())
+        if (control->isVisible() && control->isEnabled() && usable(*control))
+            controls << control;
+    return controls;
+}
+
+inline bool IsSalir(const QAbstractButton& button) { return button.text() == QStringLiteral("Salir"); }

@@ -43,30 +43,18 @@ protected:
     }
 
 private:
-    template <typename Control>
-    QList<Control*> Usable(bool (*usable)(const Control&)) const
-    {
-        QList<Control*> controls;
-        for (Control* control : form_->findChildren<Control*>())
-            if (control->isVisible() && control->isEnabled() && usable(*control))
-                controls << control;
-        return controls;
-    }
-
-    static bool IsSalir(const QAbstractButton& button) { return button.text() == QStringLiteral("Salir"); }
-
     // One step, then the next one queued, so that the window paints between them.
     void Step()
     {
         if (stepsLeft_-- <= 0) {
-            for (QAbstractButton* salir : Usable<QAbstractButton>(IsSalir))
+            for (QAbstractButton* salir : Usable<QAbstractButton>(*form_, IsSalir))
                 salir->click();
             QTimer::singleShot(0, form_, &QWidget::close); // reached only when "Salir" did not end the program
             return;
         }
         const QList<QAbstractButton*> buttons =
-            Usable<QAbstractButton>([](const QAbstractButton& button) { return !IsSalir(button); });
-        const QList<QLineEdit*> boxes = Usable<QLineEdit>([](const QLineEdit& box) { return !box.isReadOnly(); });
+            Usable<QAbstractButton>(*form_, [](const QAbstractButton& button) { return !IsSalir(button); });
+        const QList<QLineEdit*> boxes = Usable<QLineEdit>(*form_, [](const QLineEdit& box) { return !box.isReadOnly(); });
         if (!boxes.isEmpty() && (buttons.isEmpty() || input_.Chance(50))) {
             boxes[input_.Between(0, int(boxes.size()) - 1)]->setText(input_.Text());
         } else if (!buttons.isEmpty()) {

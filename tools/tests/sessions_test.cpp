@@ -10,10 +10,11 @@
 // runs without end all fail, and the report gives the session's seed and
 // its steps.
 //
-//   build/tools/sessions_test                     200 sessions a program (seeds 1 to 200)
-//   SESSIONS=5000 build/tools/sessions_test       as many as one likes
+//   build/tools/sessions_test                  200 sessions a program (seeds 1 to 200)
+//   SESSIONS=5000 build/tools/sessions_test    as many as one likes
 //   SESSIONS_SEED=1234 SESSIONS=1 build/tools/sessions_test randomSessions:Cadenas
-//                                                 one session, its steps printed as they happen
+//                                              one session, its steps printed as they happen
+// (with QT_QPA_PLATFORM=offscreen, which ctest sets)
 #include "forms.h"
 #include "program.h"
 #include "randominput.h"
@@ -81,8 +82,6 @@ bool IsRunTimeErrorMessage(const QString& text)
             return true;
     return false;
 }
-
-bool IsSalir(const QAbstractButton& button) { return button.text() == QStringLiteral("Salir"); }
 
 // The session being run, for the reports of a crash, a sanitizer and the
 // watchdog, which cannot reach the test's own variables.
@@ -241,16 +240,6 @@ QString FaultOfTheEnd(const RandomSession& session, const QAbstractButton* click
     if (last == QStringLiteral("Error de ejecución"))
         return QStringLiteral("an exception other than a run-time error reached the frame");
     return QStringLiteral("the program ended with status %1 after the message %2").arg(*session.exitStatus).arg(Shown(last));
-}
-
-template <typename Control>
-QList<Control*> Usable(const QWidget& form, bool (*usable)(const Control&))
-{
-    QList<Control*> controls;
-    for (Control* control : form.findChildren<Control*>())
-        if (control->isVisible() && control->isEnabled() && usable(*control))
-            controls << control;
-    return controls;
 }
 
 QString Describe(const QAbstractButton& button)
