@@ -67,11 +67,18 @@ QString Spoken(QWidget& control, const QString& text)
     return (name + u' ' + Shortened(text)).trimmed();
 }
 
+// The first lines, how many follow, and the last line, which often holds
+// the answer ("Mínima: 0,28").
 QStringList Spoken(const OutputArea::NewLines& lines)
 {
     QStringList spoken = lines.first;
-    if (lines.count > lines.first.size())
-        spoken << QStringLiteral("y %1 líneas más").arg(lines.count - lines.first.size());
+    const int more = lines.count - int(lines.first.size());
+    if (more == 2)
+        spoken << QStringLiteral("y 1 línea más, la última:") << lines.last;
+    else if (more > 2)
+        spoken << QStringLiteral("y %1 líneas más, la última:").arg(more - 1) << lines.last;
+    else if (more == 1)
+        spoken << lines.last;
     return spoken;
 }
 

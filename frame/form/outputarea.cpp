@@ -108,6 +108,7 @@ OutputArea::NewLines OutputArea::TakeNewLines(int most)
     lines.count = document()->blockCount() - firstNewLine_;
     for (QTextBlock block = first; block.isValid() && lines.first.size() < most; block = block.next())
         lines.first << block.text();
+    lines.last = document()->lastBlock().text();
 
     QTextCursor caret(first);
     setTextCursor(caret);

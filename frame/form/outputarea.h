@@ -39,11 +39,12 @@ public:
     // Hands every area's collected text to it.
     static void ShowAllPrinted();
 
-    // The lines printed since the last call, at most `most` of them, and how
-    // many there are in all. The caret moves to the first of them, where a
-    // screen reader user goes on reading.
+    // The lines printed since the last call: the first `most` of them, the
+    // last one, and how many there are in all. The caret moves to the first
+    // of them, where a screen reader user goes on reading.
     struct NewLines {
         QStringList first;
+        QString last;
         int count = 0;
     };
     NewLines TakeNewLines(int most);

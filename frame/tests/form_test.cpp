@@ -289,7 +289,7 @@ void FormTest::whatAHandlerWroteIsAnnounced()
     QStringList lines = {QStringLiteral("antes")};
     for (int i = 1; i <= 19; ++i)
         lines << QStringLiteral(" %1 ").arg(i);
-    QCOMPARE(form.Announced(), (lines << "y 6 líneas más" << "Resultado: 12" << "+" << "Raíz: 2").join(u'\n'));
+    QCOMPARE(form.Announced(), (lines << "y 5 líneas más, la última:" << " 25 " << "Resultado: 12" << "+" << "Raíz: 2").join(u'\n'));
     QCOMPARE(form.area->textCursor().blockNumber(), 0); // read from the first new line on
 
     RunHandler(form, [&] { form.area->Print("fin"); });
