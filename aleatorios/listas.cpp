@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "listas.h"
 
 #include "conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vectores.h"
 
 namespace arraydrill {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cuenta.h"
 
 namespace bankcheck {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
 // does to open a window, one button on an empty widget.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cadenas_bench: Cadenas' "A mayúsculas" and "A minúsculas", which take a
 // sentence of any length, clicked on a sentence of 10 000 characters and on
 // one a hundred times longer (a million characters, two megabytes). Work that

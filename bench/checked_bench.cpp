@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // checked_bench: what the checked 16-bit whole numbers (Int16) cost next to
 // raw machine integers on the heaviest loop of the programs: the list of
 // perfect numbers up to 12599, about 79 million remainders and additions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded with LD_PRELOAD into a program under test, so that the program
 // itself stays untouched. When the program's first top-level window has been
 // exposed and painted, it writes the monotonic time in nanoseconds to the

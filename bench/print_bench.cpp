@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // print_bench: printing N lines one by one into an output area, inside one
 // handler, next to the floor of setting the same text in one call. Both sides
 // run in the same process, interleaved, and the verdict is their ratio: at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup_bench: how fast each program of the suite opens its window and how
 // much memory it takes, next to a bare Qt window with one button built in the
 // same tree. A program passes when its median time to the first shown window

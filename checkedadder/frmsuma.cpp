@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmsuma.h"
 
 #include "runtime.h"

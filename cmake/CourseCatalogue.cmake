@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reading the catalogue of programs that add_course_program builds, once every
 # program folder has been added: what the launcher, the install rules and the
 # README's table need beyond the entry itself.

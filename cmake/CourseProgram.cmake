@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # add_course_form(<library> <sources>...): a program's form, handlers and
 # routines, as a library that both the program and its tests link.
 function(add_course_form library)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The README's table of programs against the one generated from the catalogue
 # (build/programs.md):
 #   cmake -DTABLE=<programs.md> -DREADME=<README.md> [-DWRITE=ON] -P ReadmeTable.cmake

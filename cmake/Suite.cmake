@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The suite as one installed product: its names and where its parts go.
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text through the regional conversions and LeadingValue, under Spanish
 // or English settings. They either give a value or raise the run-time error
 // their rules name, and they agree with one another:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How every fuzz target reads libFuzzer's bytes, so that one saved input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any double written with NumberText and FormatPattern, under Spanish or
 // English settings. Bytes 1 to 8 are the double's bits; byte 9 the decimals
 // of a "0.00"-style pattern; the rest a pattern of any text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text through the Windows-1252 text functions. Bytes 1 to 4 are a
 // start and a count for Substring; the rest is the text.
 // - case mapping never changes a text's length, and a character of the

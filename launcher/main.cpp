@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suite's launcher. With no argument it opens the window of programs;
 // with a program's name it becomes that program (the desktop entries start
 // the programs so); --list prints the programs' names.

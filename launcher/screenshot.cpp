@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the launcher's window with one program selected and its code view
 // open, as the README shows it:
 //   QT_QPA_PLATFORM=offscreen build/launcher/launcher_screenshot docs/screenshots/launcher.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bucles.h"
 
 #include <cmath>

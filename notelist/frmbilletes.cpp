@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmbilletes.h"
 
 #include "desglose.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ecuacion.h"
 
 #include "arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmecuacion.h"
 
 #include "ecuacion.h"

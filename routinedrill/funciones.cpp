@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "funciones.h"
 
 #include "values.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Run by ./test: the whole suite under AddressSanitizer and UndefinedBehavior-
 # Sanitizer, in build-sanitize/. Every test that runs in-process (the QtTest
 # executables of add_course_test, under the offscreen platform) is built with

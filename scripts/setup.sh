@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by ./run and ./test: installs the Debian packages the build, the
 # programs and their tests need, when any is missing, then configures and
 # builds the tree (incrementally) in build/.

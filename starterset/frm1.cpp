@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frm1.h"
 
 #include "runtime.h"

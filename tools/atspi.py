@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A screen reader's view of the programs: finds a running program on the
 accessibility bus (AT-SPI), reads its windows and works its controls, as an
 assistive tool would. Used by atspi_dump.py and the desktop test."""

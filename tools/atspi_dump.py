@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prints a running program's windows as a screen reader sees them over AT-SPI.
 
   tools/atspi_dump.py <application name> [step ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # tools/atspi_session.sh <program> [button caption]: opens the program under
 # Xvfb with the accessibility bus running and prints what a screen reader
 # sees, after pressing the button when one is named. Needs xvfb, dbus-x11,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A desktop for the tests that work the programs from the outside: a virtual
 display (Xvfb) and the accessibility bus, inside the session bus the test
 runs in (dbus-run-session)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Orca as the screen-reader test runs it:
 
   orca_logged.py <log file> <settings folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every program's window to <folder>/<program>.png, as the window
 // first opens (offscreen, with the fonts the programs use).
 #include "forms.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a blind student hears: a virtual display with a window manager, the
 accessibility bus and the Orca screen reader, whose speech is read back from
 its log as it comes. Keys are pressed for real, through the X test extension

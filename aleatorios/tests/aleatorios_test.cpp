@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Aleatorios: the list routines on small fixtures, each button's message as a
 // user sees it, and which lists repeat from one run to the next.
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ArrayDrill: the array routines on small fixtures, and each exercise button
 // as a user sees it in the output area.
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Billetes: the breakdown of a typed amount into the eight boxes, and the
 // run-time errors that end the program before any box changes.
 #include "frmbilletes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmsuma.h"
 #include "suma/tests/sumador.h"
 

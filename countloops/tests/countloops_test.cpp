@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CountLoops: each exercise button as a user works it, with scripted answers
 // to its prompts, seen in the output area and in the messages shown.
 #include "form1.h"

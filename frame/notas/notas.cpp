@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "notas.h"
 
 #include "arithmetic.h"

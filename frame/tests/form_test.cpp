@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form run time: the output area, the dispatch of handlers and the
 // desktop dialogs.
 #include "commandbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random marks and whole numbers that programs share: every value within
 // its bounds, every bound reached, every element filled.
 #include "notas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value rules the programs rely on: regional conversions under Spanish
 // and English settings, rounding and checked whole numbers, arithmetic on
 // doubles, number texts, text functions, the generator, today's date and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pseudo-random generator. Every program start begins the same sequence;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dni.h"
 #include "form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every form loads in Qt's own form loader, as Qt Designer reads it, with the
 // controls, names and captions that the program builds from it: a teacher who
 // edits a form in Designer and saves it keeps a working program.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The launcher on a real display, worked from the outside as a screen reader
 works it: the filter, the list, a program opened as a process of its own, and
 the code view, over AT-SPI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher: its catalogue against what is built, the filter, opening
 // programs as processes of their own, the code view, and the window as the
 // keyboard and screen readers reach it.

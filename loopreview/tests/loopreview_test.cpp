@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LoopReview: each exercise button as a user sees it (its prompt, the lines
 // it prints, its message boxes, where it ends the program), the loops' limits
 // at the edge of the 16-bit range, and the window's layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NoteList: the printed list of banknotes for a typed amount, the message
 // for a text that is not a number, and the run-time errors.
 #include "frmbilletes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OpButtons: each operation button on typed operands, the run-time errors
 // that end the program, and the sign that shows which operation ran.
 #include "frmopbuttons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OpField: the typed operator on checked operands under Spanish settings and
 // under a decimal period, its three messages, and the run-time errors.
 #include "calculadora.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package as a lab machine gets it: built with CPack, unpacked into
 # a temporary root, checked for its Depends, its desktop entries and metainfo,
 # every file the launcher reads, and the launcher and one program started from

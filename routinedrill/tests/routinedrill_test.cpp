@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RoutineDrill: the six routines on tables of cases, and each exercise button
 // as a user works it: the prompts, the refusals, the printed line, and the
 // run-time error that ends the program.

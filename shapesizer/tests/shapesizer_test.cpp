@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmareas.h"
 
 #include "program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StarterSet: each exercise as a user works it, from its prompts to its one
 // message; the 16-bit overflows where the lab puts them; a cancelled prompt
 // or a text that is not a number ends the program with the run-time error.

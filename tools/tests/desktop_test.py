@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Whole programs on a real display, worked from the outside as a screen
 reader works them: windows and dialogs over AT-SPI, and the exit status.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a student may type into a box or answer to a prompt, drawn at random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded with LD_PRELOAD into a program, so that the program itself stays
 // untouched: once its window shows, works it as a student would, at random
 // from the seed in SESSION_SEED (tests/randominput.h): SESSION_STEPS clicks

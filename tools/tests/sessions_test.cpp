@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sessions of every program in the catalogue, in-process under the
 // offscreen platform: random clicks on the visible, enabled buttons, random
 // texts typed into the boxes and random answers to the prompts, Cancel

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a blind student hears of each program, with the Orca screen reader
 running and real key presses sent to the window:
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Nothing outside the window: every program, worked at random by the
 preloaded session driver (tests/sessiondriver.cpp), runs under strace, and
 the files it writes, creates or removes, the sockets it connects or binds and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every program's window: measured with the fonts the programs really use,
 // captions and texts fit their controls and controls stay inside the window
 // without overlapping; screen readers get the names; "Salir" ends the program.
