@@ -16,14 +16,14 @@ int RunFromCommandLine(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QString asked = QString::fromLocal8Bit(argv[1]);
-    const std::vector<launcher::CourseProgram>& programs = launcher::CoursePrograms();
+    const std::vector<CourseProgram>& programs = CoursePrograms();
     if (asked == QStringLiteral("--list")) {
-        for (const launcher::CourseProgram& program : programs)
+        for (const CourseProgram& program : programs)
             QTextStream(stdout) << program.folder << '\n';
         return 0;
     }
     const auto program = std::find_if(programs.begin(), programs.end(),
-                                      [&](const launcher::CourseProgram& p) { return p.folder == asked; });
+                                      [&](const CourseProgram& p) { return p.folder == asked; });
     if (program == programs.end()) {
         QTextStream(stderr) << "No hay ningún programa llamado «" << asked << "»; "
                             << application.applicationName() << " --list da sus nombres.\n";

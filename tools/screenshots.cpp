@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders every program's window to <folder>/<program>.png, as the window
 // first opens (offscreen, with the fonts the programs use).
-#include "forms.h"
+#include "windows.h"
 #include "program.h"
 
 #include <QDir>
@@ -15,10 +15,10 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(folder);
     for (const ProgramWindow& window : ProgramWindows()) {
-        SetUpRunTime(window.program);
+        SetUpRunTime(window.course.title);
         const std::unique_ptr<QWidget> form(window.makeWindow());
         form->show();
-        const QString file = folder + u'/' + window.folder + QStringLiteral(".png");
+        const QString file = folder + u'/' + window.course.folder + QStringLiteral(".png");
         if (!form->grab().save(file))
             return 1;
         QTextStream(stdout) << file << '\n';

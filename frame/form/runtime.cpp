@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime.h"
 
-#include "announcer.h"
+#include "announcement.h"
 #include "outputarea.h"
 #include "runtimeerror.h"
 

@@ -3,7 +3,7 @@
 // controls, names and captions that the program builds from it: a teacher who
 // edits a form in Designer and saves it keeps a working program.
 #include "catalogue.h"
-#include "forms.h"
+#include "windows.h"
 #include "frmlanzador.h"
 
 #include "commandbutton.h"
@@ -104,12 +104,12 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("window");
-        for (const launcher::CourseProgram& program : launcher::CoursePrograms()) {
+        for (const CourseProgram& program : CoursePrograms()) {
             const auto ui = std::find_if(program.sources.begin(), program.sources.end(),
                                          [](const QString& source) { return source.endsWith(QStringLiteral(".ui")); });
             const auto& windows = ProgramWindows();
             const auto window = std::find_if(windows.begin(), windows.end(),
-                                             [&](const ProgramWindow& w) { return w.folder == program.folder; });
+                                             [&](const ProgramWindow& w) { return w.course.folder == program.folder; });
             QTest::newRow(qPrintable(program.folder)) << *ui << int(window - windows.begin());
         }
         QTest::newRow("launcher") << QStringLiteral("launcher/frmLanzador.ui") << -1;

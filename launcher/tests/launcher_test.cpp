@@ -169,8 +169,8 @@ private slots:
         QTest::newRow("course routines it shares")
             << "aleatorios"
             << QStringList{"aleatorios/form1.cpp", "aleatorios/listas.cpp", "aleatorios/Form1.ui",
-                           "aleatorios/form1.h", "aleatorios/listas.h", "frame/notas/notas.cpp",
-                           "frame/notas/notas.h"};
+                           "aleatorios/form1.h", "aleatorios/listas.h", "notas/notas.cpp",
+                           "notas/notas.h"};
     }
 
     void sharedFormAndRoutinesAreShownWithTheProgram()

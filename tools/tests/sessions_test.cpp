@@ -16,7 +16,7 @@
 //   SESSIONS_SEED=1234 SESSIONS=1 build/tools/sessions_test randomSessions:Cadenas
 //                                              one session, its steps printed as they happen
 // (with QT_QPA_PLATFORM=offscreen, which ctest sets)
-#include "forms.h"
+#include "windows.h"
 #include "program.h"
 #include "randominput.h"
 #include "runtime.h"
@@ -153,7 +153,7 @@ private:
 class RandomSession : public Session {
 public:
     RandomSession(const ProgramWindow& program, int seed, bool printSteps)
-        : input(seed), program_(program.program), seed_(seed), printSteps_(printSteps)
+        : input(seed), program_(program.course.title), seed_(seed), printSteps_(printSteps)
     {
         UseSession(this);
         std::snprintf(currentSession, sizeof currentSession,
@@ -332,14 +332,14 @@ void SessionsTest::randomSessions_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(ProgramWindows().size()); ++i)
-        QTest::newRow(qPrintable(ProgramWindows()[i].program)) << i;
+        QTest::newRow(qPrintable(ProgramWindows()[i].course.title)) << i;
 }
 
 void SessionsTest::randomSessions()
 {
     QFETCH(int, index);
     const ProgramWindow& program = ProgramWindows()[index];
-    SetUpRunTime(program.program);
+    SetUpRunTime(program.course.title);
     const int first = Setting("SESSIONS_SEED", 1);
     const int count = Setting("SESSIONS", kDefaultSessions);
     for (int seed = first; seed < first + count; ++seed) {

@@ -3,7 +3,7 @@
 // captions and texts fit their controls and controls stay inside the window
 // without overlapping; screen readers get the names; "Salir" ends the program.
 #include "commandbutton.h"
-#include "forms.h"
+#include "windows.h"
 #include "program.h"
 #include "scriptedsession.h"
 
@@ -88,13 +88,13 @@ void WindowsTest::everyTextFitsItsControl_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(ProgramWindows().size()); ++i)
-        QTest::newRow(qPrintable(ProgramWindows()[i].program)) << i;
+        QTest::newRow(qPrintable(ProgramWindows()[i].course.title)) << i;
 }
 
 std::unique_ptr<QWidget> WindowsTest::ShownWindow(int index)
 {
     const ProgramWindow& window = ProgramWindows()[index];
-    SetUpRunTime(window.program);
+    SetUpRunTime(window.course.title);
     std::unique_ptr<QWidget> form(window.makeWindow());
     form->show();
     return form;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "announcer.h"
+#include "announcement.h"
 
 #include "outputarea.h"
 
@@ -121,4 +121,4 @@ void Announcement::Speak()
     announcer->Announce(spoken.join(u'\n'));
 }
 
-#include "announcer.moc"
+#include "announcement.moc"
