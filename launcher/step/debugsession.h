@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue.h" // CourseProgram: folder, title, windowTitle, topic, summary, sources, handlers
+#include "suite.h"     // launcher::SuiteLayout: ProgramPath(), SourcePath()
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+namespace launcher {
+
+// One parameter or local variable of the routine where the program stands.
+struct StepVariable {
+    QString name;         // as in the code
+    QString value;        // as the program would write it: integers as numbers, doubles as
+                          // NumberText writes them (regional decimal mark), texts in quotes,
+                          // arrays as "(1 To 3) = 4; 5; 6"; "sin valor" when not yet initialised
+    bool changed = false; // changed since the previous stop in the same routine call
+};
+
+// Where the program stands: a line of its own code.
+struct StepStop {
+    QString function; // the routine as the student knows it, e.g. "cmdSum_Click" or "Digitos"
+    QString source;   // relative to the source tree, as in CourseProgram::sources, e.g. "suma/frmsuma.cpp"
+    int line = 0;     // 1-based
+    QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
+};
+
+// A program run under gdb (GDB/MI), paused at the start of each of its
+// handlers and stepped through its own code only. Nothing the student types
+// reaches gdb: the names sent come from the catalogue and from gdb's answers.
+// Every request is asynchronous; the answer is a signal.
+class DebugSession : public QObject {
+    Q_OBJECT
+public:
+    DebugSession(const CourseProgram& program, const SuiteLayout& layout, QObject* parent = nullptr);
+    ~DebugSession() override; // ends gdb and the program: nothing left behind
+
+    // The program's environment, for tests (offscreen platform, a driver);
+    // by default the launcher's own.
+    void SetProgramEnvironment(const QProcessEnvironment& environment);
+
+    void Start();                      // gdb starts the program, breakpoints on program.handlers
+    void SetFollowing(bool following); // "Seguir": handlers reported as they start, without pausing
+    void Next();                       // Siguiente (F10)
+    void StepIn();                     // Entrar (F11): into the program's own routines only
+    void StepOut();                    // Salir de la rutina (Shift+F11)
+    void Continue();                   // Continuar (F5)
+    void Stop();                       // ends the run cleanly; Ended follows
+    bool IsPaused() const;             // paused and ready for a step
+    bool IsRunning() const;            // started and not yet ended
+
+signals:
+    void Paused(const launcher::StepStop& stop);         // at a handler's first line or after a step
+    void HandlerStarted(const launcher::StepStop& stop); // while following (no pause), variables empty
+    void Resumed();                                       // the program runs (e.g. waiting on a dialog)
+    void RuntimeError(const launcher::StepStop& where, const QString& message); // line in the program's own code
+    void Ended(int exitStatus);                           // the program ended; gdb is gone
+    void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace launcher
+
+Q_DECLARE_METATYPE(launcher::StepStop)
