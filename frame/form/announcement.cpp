@@ -87,8 +87,6 @@ QStringList Spoken(const OutputArea::NewLines& lines)
 
 Announcement::Announcement(QWidget& form) : form_(&form)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(AsNotification), true);
-    Q_UNUSED(factoryInstalled);
     for (QWidget* control : form.findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QLabel*>(control))
             before_.append({control, TextOf(*control)});
@@ -115,10 +113,17 @@ void Announcement::Speak()
     }
     if (spoken.isEmpty())
         return;
-    auto* announcer = form_->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    Announce(*form_, spoken.join(u'\n'));
+}
+
+void Announce(QWidget& window, const QString& text)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(AsNotification), true);
+    Q_UNUSED(factoryInstalled);
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
-        announcer = new Announcer(form_);
-    announcer->Announce(spoken.join(u'\n'));
+        announcer = new Announcer(&window);
+    announcer->Announce(text);
 }
 
 #include "announcement.moc"

@@ -25,3 +25,7 @@ private:
     QPointer<QWidget> form_;
     QList<ShownText> before_;
 };
+
+// Speaks a text at once, whatever has the focus, as a notification of the
+// window that holds the widget.
+void Announce(QWidget& window, const QString& text);
