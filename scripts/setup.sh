@@ -15,7 +15,7 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugi
           orca openbox xdotool
           # the forms as Qt Designer reads them, and the Debian package: built with
           # CPack (dpkg-shlibdeps, file), its desktop entries and metainfo validated
-          qt6-tools-dev libqt6opengl6-dev dpkg-dev file desktop-file-utils appstream)
+          qt6-tools-dev libqt6opengl6-dev dpkg-dev file desktop-file-utils appstream lintian)
 
 missing=()
 for package in "${packages[@]}"; do
