@@ -11,12 +11,35 @@
 // windows.
 void SetUpRunTime(const QString& programName);
 
+// A form's load handler is a public member Form_Load() that the frame calls.
+template <typename Form>
+concept HasLoadHandler = requires(Form& form) { form.Form_Load(); };
+
+namespace load_handler {
+// Whether the form declares any member named Form_Load, whatever its access
+// or signature: in a class that also inherits OtherLoad, the name is
+// ambiguous exactly when the form has its own.
+struct OtherLoad {
+    void Form_Load();
+};
+template <typename Form>
+struct WithOtherLoad : Form, OtherLoad {};
+template <typename Form>
+concept DeclaresFormLoad = !requires { &WithOtherLoad<Form>::Form_Load; };
+} // namespace load_handler
+
 // Runs the form's load handler, where it has one, as before the window
 // first shows; gives the exit status when the handler ended the program.
 template <typename Form>
 std::optional<int> LoadForm(Form& form)
 {
-    if constexpr (requires { form.Form_Load(); })
+    // A Form_Load that is private, or takes arguments, would never run and
+    // the window would open unprepared: it does not compile instead. (A
+    // misspelt name is another member; the program's tests, which load the
+    // form through here, see its window open unprepared.)
+    static_assert(HasLoadHandler<Form> || !load_handler::DeclaresFormLoad<Form>,
+                  "Form_Load must be a public member that takes no arguments");
+    if constexpr (HasLoadHandler<Form>)
         return RunHandler(form, [&form] { form.Form_Load(); });
     return std::nullopt;
 }

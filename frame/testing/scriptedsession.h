@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "misuse.h"
 #include "session.h"
 
 #include <QAbstractButton>
@@ -11,15 +12,24 @@
 #include <QWidget>
 
 #include <optional>
-#include <stdexcept>
 
 // Stands in for the desktop while a test runs handlers in-process: input
 // prompts take queued answers, message boxes are recorded, and the end of
-// the program is recorded instead of leaving the process.
+// the program is recorded instead of leaving the process. One at a time.
 class ScriptedSession : public Session {
 public:
-    ScriptedSession() { UseSession(this); }
-    ~ScriptedSession() override { UseSession(nullptr); }
+    ScriptedSession()
+    {
+        if (inPlace_)
+            FixtureMisuse("a second scripted session while one is in place");
+        inPlace_ = this;
+        UseSession(this);
+    }
+    ~ScriptedSession() override
+    {
+        inPlace_ = nullptr;
+        UseSession(nullptr);
+    }
     ScriptedSession(const ScriptedSession&) = delete;
     ScriptedSession& operator=(const ScriptedSession&) = delete;
 
@@ -38,22 +48,23 @@ public:
     {
         prompts << prompt;
         if (answers_.isEmpty())
-            throw std::logic_error("a prompt was shown with no answer queued");
+            FixtureMisuse("a prompt was shown with no answer queued: \"" + prompt + '"');
         return answers_.dequeue().value_or(QString());
     }
     void EndProgram(int status) override { exitStatus = status; }
 
 private:
     QQueue<std::optional<QString>> answers_;
+    static inline ScriptedSession* inPlace_ = nullptr;
 };
 
-// A control of the form by its name; a missing one fails the test.
+// A control of the form by its name.
 template <typename Control>
 Control* Find(const QWidget& form, const QString& name)
 {
     auto* control = form.findChild<Control*>(name);
     if (!control)
-        throw std::logic_error("no control named " + name.toStdString());
+        FixtureMisuse("no control named " + name + " of that type");
     return control;
 }
 
@@ -62,7 +73,7 @@ Control* Find(const QWidget& form, const QString& name)
 inline void Type(QLineEdit* box, const QString& text)
 {
     if (!box->isEnabled() || box->isReadOnly())
-        throw std::logic_error("cannot type into " + box->objectName().toStdString());
+        FixtureMisuse("cannot type into " + box->objectName() + ": it is disabled or read-only");
     box->setText(text);
 }
 
@@ -70,6 +81,6 @@ inline void Type(QLineEdit* box, const QString& text)
 inline void Click(QAbstractButton* button)
 {
     if (!button->isVisible() || !button->isEnabled())
-        throw std::logic_error("cannot click " + button->objectName().toStdString());
+        FixtureMisuse("cannot click " + button->objectName() + ": it is hidden or disabled");
     button->click();
 }

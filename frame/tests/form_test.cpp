@@ -34,18 +34,21 @@ private slots:
     void runTimeErrorIsReportedAndEndsWithStatusOne();
     void endProgramStopsTheHandlerWithStatusZero();
     void otherExceptionsDoNotLeaveTheHandler();
+    void loadFormRunsTheLoadHandlerAsAHandler();
 
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
 
     void escapeClosesMessageBoxAndCancelsPrompt();
-    void enterAndSpacePressAFocusedButton_data();
-    void enterAndSpacePressAFocusedButton();
+    void keysThatPressAFocusedButton_data();
+    void keysThatPressAFocusedButton();
 
     void whatAHandlerWroteIsAnnounced();
+    void anUnfinishedLineIsAnnouncedAgainWithItsEnd();
 
     void textBoxTakesTextOfAnyLength();
     void textBoxIsReadToItsLastLetter();
+    void textWrittenIntoABoxShowsFromItsStart_data();
     void textWrittenIntoABoxShowsFromItsStart();
 
 private:
@@ -160,6 +163,42 @@ void FormTest::otherExceptionsDoNotLeaveTheHandler()
     QCOMPARE(session.messages.size(), 1);
 }
 
+// A form with a load handler, which the frame runs as it runs a click's.
+struct LoadingForm : QWidget {
+    bool loaded = false;
+    void Form_Load()
+    {
+        loaded = true;
+        EndProgram();
+    }
+};
+
+// A load handler that the frame could not call is found, so that LoadForm
+// refuses to compile rather than open the window unprepared.
+struct PrivateLoad : QWidget {
+private:
+    void Form_Load() {}
+};
+struct LoadWithArguments : QWidget {
+    void Form_Load(int) {}
+};
+static_assert(HasLoadHandler<LoadingForm> && load_handler::DeclaresFormLoad<LoadingForm>);
+static_assert(!HasLoadHandler<PrivateLoad> && load_handler::DeclaresFormLoad<PrivateLoad>);
+static_assert(!HasLoadHandler<LoadWithArguments> && load_handler::DeclaresFormLoad<LoadWithArguments>);
+static_assert(!load_handler::DeclaresFormLoad<QWidget>);
+
+void FormTest::loadFormRunsTheLoadHandlerAsAHandler()
+{
+    ScriptedSession session;
+    LoadingForm form;
+    QCOMPARE(LoadForm(form), 0);
+    QVERIFY(form.loaded);
+    QCOMPARE(session.exitStatus, 0);
+
+    QWidget withoutLoadHandler;
+    QCOMPARE(LoadForm(withoutLoadHandler), std::nullopt);
+}
+
 // Answers the desktop dialog that the next call opens, once it is shown.
 template <typename Dialog>
 void WhenShown(std::function<void(Dialog*)> answer)
@@ -225,16 +264,21 @@ void FormTest::escapeClosesMessageBoxAndCancelsPrompt()
     QCOMPARE(InputPrompt("Introduce tu nombre"), QString());
 }
 
-void FormTest::enterAndSpacePressAFocusedButton_data()
+// Enter and Space press it; Enter with Ctrl or Shift held is another key.
+void FormTest::keysThatPressAFocusedButton_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
-    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+keypad Enter") << Qt::Key_Enter << (Qt::KeypadModifier | Qt::ControlModifier) << 0;
 }
 
-void FormTest::enterAndSpacePressAFocusedButton()
+void FormTest::keysThatPressAFocusedButton()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -245,7 +289,7 @@ void FormTest::enterAndSpacePressAFocusedButton()
     form.show();
     button->setFocus();
     QTest::keyClick(button, key, modifiers);
-    QCOMPARE(clicks, 1);
+    QTEST(clicks, "clicks");
 }
 
 // A form as the programs have them: an output area, a named result box and a label.
@@ -302,6 +346,25 @@ void FormTest::whatAHandlerWroteIsAnnounced()
     QCOMPARE(form.Announced(), before); // nothing new, nothing spoken again
 }
 
+// A line a handler leaves open is read again, whole, when the next handler
+// ends it.
+void FormTest::anUnfinishedLineIsAnnouncedAgainWithItsEnd()
+{
+    ScriptedSession session;
+    AnnouncingForm form;
+
+    RunHandler(form, [&] { form.area->Print("x =", LineEnd::StayOnLine); });
+    QCOMPARE(form.Announced(), QStringLiteral("x ="));
+
+    RunHandler(form, [&] { form.area->Print(Int16(4)); });
+    QCOMPARE(form.Announced(), QStringLiteral("x = 4 "));
+    QCOMPARE(form.area->textCursor().blockNumber(), 0);
+
+    RunHandler(form, [&] { form.area->Print("fin"); });
+    QCOMPARE(form.Announced(), QStringLiteral("fin"));
+    QCOMPARE(form.area->textCursor().blockNumber(), 1);
+}
+
 // Lines printed before a dialog opens are on the area while the dialog waits.
 void FormTest::printedLinesShowBehindAMessageBox()
 {
@@ -328,15 +391,30 @@ void FormTest::textBoxTakesTextOfAnyLength()
     QCOMPARE(box.text(), sentence);
 }
 
+// A result box (disabled or read-only) shows a long text from its start; in
+// a box the user types into, the caret stays at the end, where typing goes on.
+void FormTest::textWrittenIntoABoxShowsFromItsStart_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("disabled") << false << false << 0;
+    QTest::newRow("read-only") << true << true << 0;
+    QTest::newRow("editable") << true << false << 16;
+}
+
 void FormTest::textWrittenIntoABoxShowsFromItsStart()
 {
+    QFETCH(bool, enabled);
+    QFETCH(bool, readOnly);
     QWidget form;
-    auto* result = new TextBox(&form);
-    result->setGeometry(0, 0, 60, 20);
-    result->setEnabled(false);
+    auto* box = new TextBox(&form);
+    box->setGeometry(0, 0, 60, 20);
+    box->setEnabled(enabled);
+    box->setReadOnly(readOnly);
     form.show();
-    result->setText(QStringLiteral("12,5663706143592"));
-    QCOMPARE(result->cursorPosition(), 0);
+    box->setText(QStringLiteral("12,5663706143592"));
+    QTEST(box->cursorPosition(), "caret");
 }
 
 // Screen readers build the line they speak from the text's attribute runs;

@@ -5,38 +5,24 @@
 // arrays. Every run-time error is checked by its kind.
 #include "values.h"
 
+#include "freshprocess.h"
+#include "raised.h"
+#include "regionalsettings.h"
+
 #include <QtTest>
 
 #include <array>
 #include <functional>
 #include <optional>
 
-// The kind of run-time error an action raised; empty when it raised none.
-using Raised = std::optional<ErrorKind>;
-constexpr Raised NoError = std::nullopt;
-
-// How QCOMPARE shows a Raised value when a comparison fails.
-char* toString(const Raised& raised)
-{
-    static const char* const names[] = {"Overflow", "TypeMismatch", "DivisionByZero", "InvalidArgument",
-                                        "IndexOutOfRange"};
-    return qstrdup(raised ? names[int(*raised)] : "no error");
-}
-
 namespace {
 
-const QLocale kSpanish(QLocale::Spanish, QLocale::Spain);
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-
-Raised ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RunTimeError& error) {
-        return error.kind();
-    }
-    return NoError;
-}
+// In a fresh process: the generator's first draw, after a reseed when asked.
+const FreshProcessTask firstDraw("firstDraw", [](const QString& reseed) {
+    if (reseed == "reseeded")
+        ReseedRandom();
+    return QString::number(RandomUnit(), 'g', 17);
+});
 
 // A calculation whose result fits a double exactly (whole numbers included).
 using Computation = std::function<double()>;
@@ -65,6 +51,9 @@ static_assert(std::same_as<decltype(Int16() / Int16()), double>);
 
 class ValuesTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunFreshProcessTaskIfAsked(); }
 
 private slots:
     void cleanup();
@@ -102,11 +91,7 @@ private slots:
     void arraysAreZeroFilledWithinTheirBounds();
 };
 
-void ValuesTest::cleanup()
-{
-    QLocale::setDefault(kSpanish);
-    SetTodayForTesting(QDate());
-}
+void ValuesTest::cleanup() { SetTodayForTesting(QDate()); }
 
 void ValuesTest::leadingValue_data()
 {
@@ -139,7 +124,7 @@ void ValuesTest::leadingValue()
     QFETCH(QString, text);
     QFETCH(double, value);
 
-    QLocale::setDefault(locale);
+    const RegionalSettings settings(locale);
     QCOMPARE(LeadingValue(text), value);
 }
 
@@ -202,7 +187,7 @@ void ValuesTest::strictConversionsAcceptWhatIsNumericTextAccepts()
     QFETCH(Raised, error);
     QFETCH(double, value);
 
-    QLocale::setDefault(locale);
+    const RegionalSettings settings(locale);
     QCOMPARE(IsNumericText(text), !error);
     QCOMPARE(ErrorOf([&] { ToDouble(text); }), error);
     if (!error)
@@ -442,7 +427,7 @@ void ValuesTest::numberText()
     QFETCH(double, value);
     QFETCH(QString, text);
 
-    QLocale::setDefault(locale);
+    const RegionalSettings settings(locale);
     QCOMPARE(NumberText(value), text);
     QVERIFY2(IsNumericText(text), "every number text reads back");
 }
@@ -450,7 +435,7 @@ void ValuesTest::numberText()
 void ValuesTest::wholeNumberTextHasNoGrouping()
 {
     for (const QLocale& locale : {kSpanish, kEnglish}) {
-        QLocale::setDefault(locale);
+        const RegionalSettings settings(locale);
         QCOMPARE(NumberText(Int16(-32768)), QStringLiteral("-32768"));
         QCOMPARE(NumberText(Int32(1234567)), QStringLiteral("1234567"));
     }
@@ -480,7 +465,7 @@ void ValuesTest::formatPattern()
     QFETCH(double, value);
     QFETCH(QString, text);
 
-    QLocale::setDefault(locale);
+    const RegionalSettings settings(locale);
     QCOMPARE(FormatPattern(value, QStringLiteral("0.00")), text);
 }
 
@@ -597,14 +582,14 @@ void ValuesTest::randomUnitStaysInItsRangeAndSpreads()
         QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
 }
 
+// Every start draws the same sequence, and a reseed leaves it: each side is
+// drawn first thing in a process of its own.
 void ValuesTest::reseedingChangesTheSequence()
 {
-    // Each run starting with the same sequence needs a fresh process: the
-    // ArrayDrill tests check it.
-    ReseedRandom();
-    const double afterFirstReseed = RandomUnit();
-    ReseedRandom();
-    QVERIFY(RandomUnit() != afterFirstReseed);
+    const QString unseeded = RunInFreshProcess("firstDraw");
+    QVERIFY(!unseeded.isEmpty());
+    QCOMPARE(RunInFreshProcess("firstDraw"), unseeded);
+    QVERIFY(RunInFreshProcess("firstDraw", "reseeded") != unseeded);
 }
 
 void ValuesTest::todayCanBeFixed()
