@@ -3,19 +3,15 @@
 // to its prompts, seen in the output area and in the messages shown.
 #include "form1.h"
 
-#include "outputarea.h"
+#include "clickwithanswers.h"
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QtTest>
 
-#include <optional>
-
 namespace {
-
-// A null text in a list of answers cancels that prompt.
-const QString kCancel;
 
 const QString kOverflow = RunTimeError(ErrorKind::Overflow).message();
 const QString kTypeMismatch = RunTimeError(ErrorKind::TypeMismatch).message();
@@ -24,34 +20,10 @@ const QString kTypeMismatch = RunTimeError(ErrorKind::TypeMismatch).message();
 // exercise clears it.
 const QString kEarlierLine = QStringLiteral("antes");
 
-struct Outcome {
-    QStringList prompts;
-    QStringList messages;
-    std::optional<int> exitStatus;
-    QStringList lines; // the output area's lines afterwards
-};
-
-// Clicks a button of a fresh window whose output area holds kEarlierLine,
-// answering its prompts in turn; every answer given must be asked for.
-Outcome ClickWithAnswers(const QString& button, const QStringList& answers)
+// A click on a fresh window whose output area holds kEarlierLine.
+ClickOutcome ClickWith(const QString& button, const QStringList& answers)
 {
-    ScriptedSession session;
-    countloops::Form1 form;
-    form.show();
-    auto* area = Find<OutputArea>(form, "pctRes");
-    area->Print(kEarlierLine);
-    for (const QString& answer : answers) {
-        if (answer.isNull())
-            session.Cancel();
-        else
-            session.Answer(answer);
-    }
-    Click(Find<QPushButton>(form, button));
-    if (!session.AllAnswersUsed())
-        throw std::logic_error("answers left over");
-    const QString printed = area->PrintedText();
-    return {session.prompts, session.messages, session.exitStatus,
-            printed.isEmpty() ? QStringList() : printed.split(u'\n')};
+    return ClickOnFreshWindow<countloops::Form1>(button, answers, kEarlierLine);
 }
 
 } // namespace
@@ -61,7 +33,6 @@ class CountLoopsTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("CountLoops"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // The output area shows exactly these lines (numbers with their blanks),
     // and the program goes on.
@@ -118,7 +89,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QTEST(outcome.lines, "lines");
         QCOMPARE(outcome.messages, QStringList{});
@@ -152,7 +123,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
-        QTEST(ClickWithAnswers(button, answers).prompts, "prompts");
+        QTEST(ClickWith(button, answers).prompts, "prompts");
     }
 
     // The two exercises that check what was typed answer in a message box and
@@ -165,7 +136,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QStringList kept{kEarlierLine};
         QTest::newRow("3: not a number") << "cmdEj3" << QStringList{"abc"} << "abc no es un dato numérico" << kept;
-        QTest::newRow("3: cancelled") << "cmdEj3" << QStringList{kCancel} << " no es un dato numérico" << kept;
+        QTest::newRow("3: cancelled") << "cmdEj3" << QStringList{Cancelled} << " no es un dato numérico" << kept;
         QTest::newRow("3: decimal period under a decimal comma")
             << "cmdEj3" << QStringList{"2.5"} << "2.5 no es un dato numérico" << kept;
         QTest::newRow("3: zero") << "cmdEj3" << QStringList{"0"} << "El número 0 no es positivo" << kept;
@@ -183,7 +154,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, message);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QCOMPARE(outcome.messages, QStringList{message});
         QTEST(outcome.lines, "lines");
@@ -230,7 +201,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, lineCount);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QCOMPARE(outcome.messages, QStringList{kOverflow});
         QCOMPARE(outcome.exitStatus, 1);
@@ -246,21 +217,21 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("lines");
         const QStringList kept{kEarlierLine};
-        QTest::newRow("1: cancelled, before clearing") << "cmdEj1" << QStringList{kCancel} << kept;
+        QTest::newRow("1: cancelled, before clearing") << "cmdEj1" << QStringList{Cancelled} << kept;
         QTest::newRow("1: not a number") << "cmdEj1" << QStringList{"tres"} << kept;
-        QTest::newRow("2: cancelled") << "cmdEj2" << QStringList{kCancel} << kept;
-        QTest::newRow("4: first cancelled") << "cmdEj4" << QStringList{kCancel} << QStringList{};
-        QTest::newRow("4: second cancelled") << "cmdEj4" << QStringList{"1", kCancel} << QStringList{};
-        QTest::newRow("4: third cancelled") << "cmdEj4" << QStringList{"1", "5", kCancel} << QStringList{};
-        QTest::newRow("5: count cancelled") << "cmdEj5" << QStringList{kCancel} << QStringList{};
-        QTest::newRow("5: second number cancelled") << "cmdEj5" << QStringList{"3", "7", kCancel} << QStringList{" 7 "};
+        QTest::newRow("2: cancelled") << "cmdEj2" << QStringList{Cancelled} << kept;
+        QTest::newRow("4: first cancelled") << "cmdEj4" << QStringList{Cancelled} << QStringList{};
+        QTest::newRow("4: second cancelled") << "cmdEj4" << QStringList{"1", Cancelled} << QStringList{};
+        QTest::newRow("4: third cancelled") << "cmdEj4" << QStringList{"1", "5", Cancelled} << QStringList{};
+        QTest::newRow("5: count cancelled") << "cmdEj5" << QStringList{Cancelled} << QStringList{};
+        QTest::newRow("5: second number cancelled") << "cmdEj5" << QStringList{"3", "7", Cancelled} << QStringList{" 7 "};
         QTest::newRow("5: decimal period under a decimal comma")
             << "cmdEj5" << QStringList{"1", "2.5"} << QStringList{};
-        QTest::newRow("6: count cancelled") << "cmdEj6" << QStringList{kCancel} << QStringList{};
+        QTest::newRow("6: count cancelled") << "cmdEj6" << QStringList{Cancelled} << QStringList{};
         QTest::newRow("6: second number cancelled")
-            << "cmdEj6" << QStringList{"2", "-7", kCancel} << QStringList{"(-7)"};
-        QTest::newRow("7: cancelled") << "cmdEj7" << QStringList{kCancel} << QStringList{};
-        QTest::newRow("8: cancelled") << "cmdEj8" << QStringList{kCancel} << QStringList{};
+            << "cmdEj6" << QStringList{"2", "-7", Cancelled} << QStringList{"(-7)"};
+        QTest::newRow("7: cancelled") << "cmdEj7" << QStringList{Cancelled} << QStringList{};
+        QTest::newRow("8: cancelled") << "cmdEj8" << QStringList{Cancelled} << QStringList{};
     }
 
     void notANumberEndsTheProgram()
@@ -268,7 +239,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QCOMPARE(outcome.messages, QStringList{kTypeMismatch});
         QCOMPARE(outcome.exitStatus, 1);
@@ -277,29 +248,20 @@ private slots:
 
     void decimalPeriodUnderEnglishSettings()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(ClickWithAnswers("cmdEj6", {"2", "2.5", "-0.5"}).lines,
+        const RegionalSettings settings(kEnglish);
+        QCOMPARE(ClickWith("cmdEj6", {"2", "2.5", "-0.5"}).lines,
                  (QStringList{" 2.5 ", "(-0.5)", "--- +", " 2.5 "}));
-        QCOMPARE(ClickWithAnswers("cmdEj8", {"12.6"}).lines, QStringList{"Divisores 12.6"});
-        QCOMPARE(ClickWithAnswers("cmdEj3", {"2,5"}).messages, QStringList{"2,5 no es un dato numérico"});
+        QCOMPARE(ClickWith("cmdEj8", {"12.6"}).lines, QStringList{"Divisores 12.6"});
+        QCOMPARE(ClickWith("cmdEj3", {"2,5"}).messages, QStringList{"2,5 no es un dato numérico"});
     }
 
     // cmdEj1 has the focus at the start; Tab follows the two columns with
     // the output area and "Salir" between them.
     void tabOrder()
     {
-        ScriptedSession session;
         countloops::Form1 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-
-        QStringList order;
-        for (int i = 0; i < 11; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
+        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
                                      "cmdEj7", "cmdEj8", "cmdEj1"}));
     }
 };

@@ -3,19 +3,15 @@
 // to its prompts, seen in the output area and in the messages shown.
 #include "form1.h"
 
-#include "outputarea.h"
+#include "clickwithanswers.h"
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QtTest>
 
-#include <optional>
-
 namespace {
-
-// A null text in a list of answers cancels that prompt.
-const QString kCancel;
 
 const QString kOverflow = RunTimeError(ErrorKind::Overflow).message();
 const QString kTypeMismatch = RunTimeError(ErrorKind::TypeMismatch).message();
@@ -24,34 +20,10 @@ const QString kTypeMismatch = RunTimeError(ErrorKind::TypeMismatch).message();
 // exercise clears it.
 const QString kEarlierLine = QStringLiteral("antes");
 
-struct Outcome {
-    QStringList prompts;
-    QStringList messages;
-    std::optional<int> exitStatus;
-    QStringList lines; // the output area's lines afterwards
-};
-
-// Clicks a button of a fresh window whose output area holds kEarlierLine,
-// answering its prompts in turn; every answer given must be asked for.
-Outcome ClickWithAnswers(const QString& button, const QStringList& answers)
+// A click on a fresh window whose output area holds kEarlierLine.
+ClickOutcome ClickWith(const QString& button, const QStringList& answers)
 {
-    ScriptedSession session;
-    whileloops::Form1 form;
-    form.show();
-    auto* area = Find<OutputArea>(form, "pctRes");
-    area->Print(kEarlierLine);
-    for (const QString& answer : answers) {
-        if (answer.isNull())
-            session.Cancel();
-        else
-            session.Answer(answer);
-    }
-    Click(Find<QPushButton>(form, button));
-    if (!session.AllAnswersUsed())
-        throw std::logic_error("answers left over");
-    const QString printed = area->PrintedText();
-    return {session.prompts, session.messages, session.exitStatus,
-            printed.isEmpty() ? QStringList() : printed.split(u'\n')};
+    return ClickOnFreshWindow<whileloops::Form1>(button, answers, kEarlierLine);
 }
 
 // The nine lines of a multiplication table.
@@ -70,7 +42,6 @@ class WhileLoopsTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("WhileLoops"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // The output area shows exactly these lines, and the program goes on.
     void printedLines_data()
@@ -124,7 +95,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QTEST(outcome.lines, "lines");
         QCOMPARE(outcome.messages, QStringList{});
@@ -152,7 +123,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
         QFETCH(QString, prompt);
-        QCOMPARE(ClickWithAnswers(button, answers).prompts, QStringList(answers.size(), prompt));
+        QCOMPARE(ClickWith(button, answers).prompts, QStringList(answers.size(), prompt));
     }
 
     // The prime test checks what was typed and answers in a message box,
@@ -165,7 +136,7 @@ private slots:
         QTest::newRow("-5") << QStringList{"-5"} << "-5 no es positivo";
         QTest::newRow("0,4 rounds to 0") << QStringList{"0,4"} << "0 no es positivo";
         QTest::newRow("not a number") << QStringList{"abc"} << "abc no es numérico";
-        QTest::newRow("cancelled") << QStringList{kCancel} << " no es numérico";
+        QTest::newRow("cancelled") << QStringList{Cancelled} << " no es numérico";
         QTest::newRow("decimal period under a decimal comma") << QStringList{"7.6"} << "7.6 no es numérico";
     }
 
@@ -174,7 +145,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, message);
 
-        const Outcome outcome = ClickWithAnswers("cmdEj1", answers);
+        const ClickOutcome outcome = ClickWith("cmdEj1", answers);
 
         QCOMPARE(outcome.messages, QStringList{message});
         QCOMPARE(outcome.lines, QStringList{});
@@ -209,7 +180,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QCOMPARE(outcome.messages, QStringList{kOverflow});
         QCOMPARE(outcome.exitStatus, 1);
@@ -223,13 +194,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("2: cancelled") << "cmdEj2" << QStringList{"2", kCancel} << QStringList{"2 * 2 = 4"};
-        QTest::newRow("3: cancelled") << "cmdEj3" << QStringList{"2", kCancel} << QStringList{"+ 2"};
+        QTest::newRow("2: cancelled") << "cmdEj2" << QStringList{"2", Cancelled} << QStringList{"2 * 2 = 4"};
+        QTest::newRow("3: cancelled") << "cmdEj3" << QStringList{"2", Cancelled} << QStringList{"+ 2"};
         QTest::newRow("3: not a number") << "cmdEj3" << QStringList{"dos"} << QStringList{};
-        QTest::newRow("4: cancelled first, the area kept") << "cmdEj4" << QStringList{kCancel}
+        QTest::newRow("4: cancelled first, the area kept") << "cmdEj4" << QStringList{Cancelled}
                                                            << QStringList{kEarlierLine};
-        QTest::newRow("4: cancelled after a table") << "cmdEj4" << QStringList{"2", kCancel} << Table(2);
-        QTest::newRow("5: cancelled") << "cmdEj5" << QStringList{kCancel} << QStringList{};
+        QTest::newRow("4: cancelled after a table") << "cmdEj4" << QStringList{"2", Cancelled} << Table(2);
+        QTest::newRow("5: cancelled") << "cmdEj5" << QStringList{Cancelled} << QStringList{};
         QTest::newRow("5: decimal period under a decimal comma")
             << "cmdEj5" << QStringList{"99.9"} << QStringList{};
     }
@@ -239,7 +210,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, answers);
 
-        const Outcome outcome = ClickWithAnswers(button, answers);
+        const ClickOutcome outcome = ClickWith(button, answers);
 
         QCOMPARE(outcome.messages, QStringList{kTypeMismatch});
         QCOMPARE(outcome.exitStatus, 1);
@@ -248,29 +219,20 @@ private slots:
 
     void decimalPeriodUnderEnglishSettings()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(ClickWithAnswers("cmdEj1", {"7.6"}).lines,
+        const RegionalSettings settings(kEnglish);
+        QCOMPARE(ClickWith("cmdEj1", {"7.6"}).lines,
                  (QStringList{"El número 8 no es primo", "Primer divisor encontrado: 2"}));
-        QCOMPARE(ClickWithAnswers("cmdEj5", {"99.9"}).lines, QStringList{"El número 99.9 tiene 2 dígitos"});
-        QCOMPARE(ClickWithAnswers("cmdEj1", {"7,6"}).messages, QStringList{"7,6 no es numérico"});
+        QCOMPARE(ClickWith("cmdEj5", {"99.9"}).lines, QStringList{"El número 99.9 tiene 2 dígitos"});
+        QCOMPARE(ClickWith("cmdEj1", {"7,6"}).messages, QStringList{"7,6 no es numérico"});
     }
 
     // cmdEj1 has the focus at the start; Tab goes down the two columns, to
     // the output area and then to "Salir".
     void tabOrder()
     {
-        ScriptedSession session;
         whileloops::Form1 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-
-        QStringList order;
-        for (int i = 0; i < 8; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj1"}));
+        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj1"}));
     }
 };
 
