@@ -9,8 +9,8 @@ namespace checkedadder {
 
 frmSuma::frmSuma(QWidget* parent) : suma::frmSuma(parent) {}
 
-// "Sumar": both texts are tested, then added as Suma adds them. A number
-// beyond 16 bits, or a sum beyond them, is still a run-time error.
+// "Sumar": se comprueban los dos textos y luego se suman como en Suma. Un
+// número o una suma que no caben en 16 bits siguen siendo error de ejecución.
 void frmSuma::cmdSum_Click()
 {
     const bool op1Numerico = IsNumericText(ui->txtOp1->text());

@@ -5,8 +5,8 @@
 
 namespace checkedadder {
 
-// "Sumador" with checked operands: the form and the addition of Suma, with
-// a test of both texts before the addition.
+// "Sumador" con los operandos comprobados: el formulario y la suma de Suma,
+// pero antes de sumar se comprueban los dos textos.
 class frmSuma : public suma::frmSuma {
     Q_OBJECT
 public:

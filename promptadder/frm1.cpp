@@ -16,8 +16,8 @@ frm1::frm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm1>())
 
 frm1::~frm1() = default;
 
-// "Suma": each text is checked right after its prompt; the first one that is
-// not a number is named in the message and nothing more is asked.
+// "Suma": cada texto se comprueba nada más pedirlo; el primero que no es un
+// número se muestra en el mensaje y ya no se pide nada más.
 void frm1::cmd1_Click()
 {
     const QString texto1 = InputPrompt("Introduce el primer sumando");
@@ -30,8 +30,8 @@ void frm1::cmd1_Click()
         MessageBox("El operando [" + texto2 + "] no es numérico");
         return;
     }
-    // Read with the same regional decimal separator that the check accepted,
-    // so that «2,7» counts as 3 under a decimal comma, not as 2.
+    // Se lee con el mismo separador decimal regional que aceptó la
+    // comprobación, para que «2,7» valga 3 con coma decimal, y no 2.
     const Int16 sumando1 = ToInteger(texto1);
     const Int16 sumando2 = ToInteger(texto2);
     const Int16 suma = sumando1 + sumando2;

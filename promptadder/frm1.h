@@ -11,7 +11,7 @@ namespace Ui {
 class frm1;
 }
 
-// "Resuelto 3.3": adds two whole numbers asked for in input prompts.
+// "Resuelto 3.3": suma dos enteros pedidos en cuadros de entrada.
 class frm1 : public QWidget {
     Q_OBJECT
 public:

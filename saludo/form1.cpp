@@ -15,8 +15,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "Salúdame": the name is used just as typed, blanks included; a cancelled
-// prompt gives an empty name.
+// "Salúdame": el nombre se usa tal como se escribió, espacios incluidos; si
+// se cancela el cuadro de entrada, el nombre queda vacío.
 void Form1::cmdSaludo_Click()
 {
     const QString nombre = InputPrompt("Introduce tu nombre");

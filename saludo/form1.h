@@ -11,7 +11,7 @@ namespace Ui {
 class Form1;
 }
 
-// "Saludo": asks for the user's name and greets the user by it.
+// "Saludo": pide el nombre del usuario y lo saluda por su nombre.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

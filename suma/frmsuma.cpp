@@ -17,8 +17,8 @@ frmSuma::frmSuma(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 
 frmSuma::~frmSuma() = default;
 
-// "Sumar": a text that is not a number, or a sum beyond 16 bits, is a
-// run-time error that ends the program.
+// "Sumar": un texto que no es un número, o una suma que no cabe en 16 bits,
+// es un error de ejecución que termina el programa.
 void frmSuma::cmdSum_Click()
 {
     const Int16 op1 = ToInteger(ui->txtOp1->text());

@@ -11,9 +11,9 @@ namespace Ui {
 class frmSuma;
 }
 
-// "Sumador": adds the two whole numbers typed into txtOp1 and txtOp2.
-// CheckedAdder reuses this form and checks the operands before the same
-// addition, so the addition is virtual and the controls are shared.
+// "Sumador": suma los dos enteros escritos en txtOp1 y txtOp2.
+// CheckedAdder reutiliza este formulario y comprueba los operandos antes de
+// la misma suma: por eso la suma es virtual y los controles, protegidos.
 class frmSuma : public QWidget {
     Q_OBJECT
 public:

@@ -20,8 +20,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// ">": an empty box or a text that is not a number is a run-time error, as
-// is a temperature beyond the double range. The Celsius box keeps its text.
+// ">": una caja vacía, un texto que no es un número o una temperatura fuera
+// del rango de double son errores de ejecución. La caja Celsius no se toca.
 void Form1::cmdC2F_Click()
 {
     const double c = ToDouble(ui->txtC->text());
@@ -29,7 +29,7 @@ void Form1::cmdC2F_Click()
     ui->txtF->setText(NumberText(f));
 }
 
-// "<": the same, the other way round.
+// "<": lo mismo, en sentido contrario.
 void Form1::cmdF2C_Click()
 {
     const double f = ToDouble(ui->txtF->text());

@@ -11,8 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "Temperatura": a Celsius box and a Fahrenheit box, and an arrow button
-// between them for each direction. Nothing typed is checked.
+// "Temperatura": una caja para Celsius, otra para Fahrenheit y, entre ellas,
+// un botón con flecha para cada sentido. Lo escrito no se comprueba.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
