@@ -4,15 +4,16 @@
 // at the edge of the 16-bit range, and the window's layout.
 #include "bucles.h"
 #include "form1.h"
-#include "program.h"
-#include "scriptedsession.h"
 
-#include <QApplication>
+#include "clickwithanswers.h"
+#include "program.h"
+#include "regionalsettings.h"
+#include "taborder.h"
+
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 using namespace loopreview;
@@ -22,51 +23,15 @@ namespace {
 const QString kOverflow = RunTimeError(ErrorKind::Overflow).message();
 const QString kNotANumber = RunTimeError(ErrorKind::TypeMismatch).message();
 
-// What one click on a fresh window leaves behind.
-struct Outcome {
-    QStringList prompts;
-    QStringList lines; // printed
-    QStringList messages;
-    std::optional<int> exitStatus;
-};
-
-// Records what the output area holds each time a prompt is shown.
-class WatchingSession : public ScriptedSession {
-public:
-    explicit WatchingSession(OutputArea& area) : area_(area) {}
-    QString AskInput(const QString& prompt) override
-    {
-        shownAtPrompt << area_.PrintedText();
-        return ScriptedSession::AskInput(prompt);
-    }
-    QStringList shownAtPrompt;
-
-private:
-    OutputArea& area_;
-};
-
 // Clicks the button of a fresh window whose output area still holds an
 // earlier line, answering its prompt with the text (or cancelling it). The
 // area must be empty by the time the prompt shows.
-Outcome ClickWith(const QString& button, const std::optional<QString>& answer)
+ClickOutcome ClickWith(const QString& button, const QString& answer)
 {
-    Form1 form;
-    form.show();
-    auto* area = Find<OutputArea>(form, "pctRes");
-    area->Print("una línea anterior");
-    WatchingSession session(*area);
-    if (answer)
-        session.Answer(*answer);
-    else
-        session.Cancel();
-
-    Click(Find<QPushButton>(form, button));
-
-    if (session.shownAtPrompt != QStringList{QString()})
-        throw std::logic_error("the area was not cleared before the prompt");
-    const QString printed = area->PrintedText();
-    return {session.prompts, printed.isEmpty() ? QStringList() : printed.split(u'\n'), session.messages,
-            session.exitStatus};
+    const ClickOutcome outcome = ClickOnFreshWindow<Form1>(button, {answer}, "una línea anterior");
+    QTest::qCompare(outcome.printedAtPrompts, QStringList{QString()}, "printedAtPrompts", "{\"\"}", __FILE__,
+                    __LINE__);
+    return outcome;
 }
 
 // Stands in for the output area where a tree is too big to keep: each printed
@@ -109,7 +74,6 @@ class LoopReviewTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("LoopReview"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     void reductionToOne_data();
     void reductionToOne();
@@ -159,7 +123,7 @@ void LoopReviewTest::reductionToOne()
 {
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    const Outcome outcome = ClickWith("cmdEj1", answer);
+    const ClickOutcome outcome = ClickWith("cmdEj1", answer);
     QCOMPARE(outcome.prompts, QStringList{"Introduce un número natural positivo"});
     QTEST(outcome.lines, "lines");
     QCOMPARE(outcome.messages, QStringList{message});
@@ -168,7 +132,7 @@ void LoopReviewTest::reductionToOne()
 
 void LoopReviewTest::reductionOf27RisesTo9232In111Steps()
 {
-    const Outcome outcome = ClickWith("cmdEj1", "27");
+    const ClickOutcome outcome = ClickWith("cmdEj1", "27");
     QCOMPARE(outcome.lines.size(), 112);
     QCOMPARE(outcome.lines.first(2), (QStringList{"27* 3 + 1", "82 \\ 2"}));
     QCOMPARE(outcome.lines.last(), " 1 ");
@@ -184,7 +148,7 @@ void LoopReviewTest::reductionOf27RisesTo9232In111Steps()
 // 3·n + 1 is beyond 32767: its line is the last one printed.
 void LoopReviewTest::reductionOf447OverflowsPartWay()
 {
-    const Outcome outcome = ClickWith("cmdEj1", "447");
+    const ClickOutcome outcome = ClickWith("cmdEj1", "447");
     QCOMPARE(outcome.lines.size(), 53);
     QCOMPARE(outcome.lines.first(), "447* 3 + 1");
     QCOMPARE(outcome.lines.last(2), (QStringList{"26242 \\ 2", "13121* 3 + 1"}));
@@ -213,7 +177,7 @@ void LoopReviewTest::longestReduction()
     QFETCH(QString, bound);
     QFETCH(QString, best);
     QFETCH(QString, steps);
-    const Outcome outcome = ClickWith("cmdEj2", bound);
+    const ClickOutcome outcome = ClickWith("cmdEj2", bound);
     QCOMPARE(outcome.prompts, QStringList{"Introduce número tope a verificar"});
     QCOMPARE(outcome.lines, (QStringList{"De 1 a " + bound, "El que más iteraciones requiere es el " + best,
                                          "Requiere " + steps + " iteraciones"}));
@@ -230,7 +194,7 @@ void LoopReviewTest::longestReductionOverflowsBeforePrinting_data()
 void LoopReviewTest::longestReductionOverflowsBeforePrinting()
 {
     QFETCH(QString, bound);
-    const Outcome outcome = ClickWith("cmdEj2", bound);
+    const ClickOutcome outcome = ClickWith("cmdEj2", bound);
     QVERIFY(outcome.lines.isEmpty());
     QCOMPARE(outcome.messages, QStringList{kOverflow});
     QCOMPARE(outcome.exitStatus, 1);
@@ -251,7 +215,7 @@ void LoopReviewTest::tree_data()
 void LoopReviewTest::tree()
 {
     QFETCH(QString, dimension);
-    const Outcome outcome = ClickWith("cmdEj6", dimension);
+    const ClickOutcome outcome = ClickWith("cmdEj6", dimension);
     QCOMPARE(outcome.prompts, QStringList{"Dimensión del pino"});
     QTEST(outcome.lines, "lines");
     QVERIFY(outcome.messages.isEmpty());
@@ -301,7 +265,7 @@ void LoopReviewTest::perfectNumberTest()
 {
     QFETCH(QString, number);
     QFETCH(QStringList, messages);
-    const Outcome outcome = ClickWith("cmdEj4", number);
+    const ClickOutcome outcome = ClickWith("cmdEj4", number);
     QCOMPARE(outcome.prompts, QStringList{"Introduce el número que deseas comprobar"});
     QTEST(outcome.lines, "lines");
     QCOMPARE(outcome.messages, messages);
@@ -327,7 +291,7 @@ void LoopReviewTest::perfectNumberList()
     QFETCH(QString, bound);
     QFETCH(QStringList, numbers);
     QFETCH(bool, overflow);
-    const Outcome outcome = ClickWith("cmdEj5", bound);
+    const ClickOutcome outcome = ClickWith("cmdEj5", bound);
     QCOMPARE(outcome.prompts, QStringList{"Introduce el tope de números a verificar"});
     QCOMPARE(outcome.lines, QStringList{"Números perfectos del 1 al " + bound + ":"} + numbers);
     QCOMPARE(outcome.messages, overflow ? QStringList{kOverflow} : QStringList());
@@ -355,9 +319,8 @@ void LoopReviewTest::cosine()
     QFETCH(bool, decimalPeriod);
     QFETCH(QString, angle);
     QFETCH(QStringList, messages);
-    if (decimalPeriod)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const Outcome outcome = ClickWith("cmdEj3", angle);
+    const RegionalSettings settings(decimalPeriod);
+    const ClickOutcome outcome = ClickWith("cmdEj3", angle);
     QCOMPARE(outcome.prompts, QStringList{"Introduce el ángulo en radianes"});
     QTEST(outcome.lines, "lines");
     QCOMPARE(outcome.messages, messages);
@@ -381,26 +344,25 @@ void LoopReviewTest::cosineSeriesIsWithinItsLastTerm()
 void LoopReviewTest::everyPromptEndsTheProgramOnABadAnswer_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
-    const std::optional<QString> cancel;
-    QTest::newRow("1: cancelled") << "cmdEj1" << cancel << kNotANumber;
-    QTest::newRow("2: cancelled") << "cmdEj2" << cancel << kNotANumber;
-    QTest::newRow("3: cancelled") << "cmdEj6" << cancel << kNotANumber;
-    QTest::newRow("4: cancelled") << "cmdEj4" << cancel << kNotANumber;
-    QTest::newRow("5: cancelled") << "cmdEj5" << cancel << kNotANumber;
-    QTest::newRow("6: cancelled") << "cmdEj3" << cancel << kNotANumber;
-    QTest::newRow("not a number") << "cmdEj1" << std::optional<QString>("seis") << kNotANumber;
-    QTest::newRow("decimal period under a decimal comma") << "cmdEj3" << std::optional<QString>("0.5") << kNotANumber;
-    QTest::newRow("beyond 16 bits") << "cmdEj5" << std::optional<QString>("32768") << kOverflow;
+    QTest::newRow("1: cancelled") << "cmdEj1" << Cancelled << kNotANumber;
+    QTest::newRow("2: cancelled") << "cmdEj2" << Cancelled << kNotANumber;
+    QTest::newRow("3: cancelled") << "cmdEj6" << Cancelled << kNotANumber;
+    QTest::newRow("4: cancelled") << "cmdEj4" << Cancelled << kNotANumber;
+    QTest::newRow("5: cancelled") << "cmdEj5" << Cancelled << kNotANumber;
+    QTest::newRow("6: cancelled") << "cmdEj3" << Cancelled << kNotANumber;
+    QTest::newRow("not a number") << "cmdEj1" << "seis" << kNotANumber;
+    QTest::newRow("decimal period under a decimal comma") << "cmdEj3" << "0.5" << kNotANumber;
+    QTest::newRow("beyond 16 bits") << "cmdEj5" << "32768" << kOverflow;
 }
 
 void LoopReviewTest::everyPromptEndsTheProgramOnABadAnswer()
 {
     QFETCH(QString, button);
-    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, answer);
     QFETCH(QString, message);
-    const Outcome outcome = ClickWith(button, answer);
+    const ClickOutcome outcome = ClickWith(button, answer);
     QCOMPARE(outcome.prompts.size(), 1);
     QVERIFY(outcome.lines.isEmpty());
     QCOMPARE(outcome.messages, QStringList{message});
@@ -411,9 +373,6 @@ void LoopReviewTest::buttonsStandInCaptionOrderAndTabInTheirOwn()
 {
     Form1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "cmdEj1"));
-
     QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     QStringList captions;
@@ -422,15 +381,9 @@ void LoopReviewTest::buttonsStandInCaptionOrderAndTabInTheirOwn()
     QCOMPARE(captions, (QStringList{"1: Reducción a 1", "2: Máximo iteraciones", "3: Copa pino", "4: Es perfecto",
                                     "5: Perfectos", "6: Coseno", "Salir"}));
 
-    QStringList tabOrder;
-    QWidget* control = Find<QWidget>(form, "cmdEj1");
-    do {
-        tabOrder << control->objectName();
-        control = control->nextInFocusChain();
-        while (!(control->focusPolicy() & Qt::TabFocus))
-            control = control->nextInFocusChain();
-    } while (control->objectName() != "cmdEj1");
-    QCOMPARE(tabOrder, (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6"}));
+    // cmdEj1 has the focus when the window opens.
+    QCOMPARE(TabOrder(form),
+             (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6", "cmdEj1"}));
 }
 
 void LoopReviewTest::treeLinesUpInAFixedPitchFont()

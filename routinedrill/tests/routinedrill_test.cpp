@@ -5,17 +5,16 @@
 #include "form1.h"
 #include "funciones.h"
 
-#include "outputarea.h"
+#include "clickwithanswers.h"
 #include "program.h"
-#include "scriptedsession.h"
+#include "raised.h"
+#include "regionalsettings.h"
+#include "taborder.h"
 #include "values.h"
 
 #include <QtTest>
 
 using namespace routinedrill;
-
-using Raised = std::optional<ErrorKind>;
-Q_DECLARE_METATYPE(Raised)
 
 namespace {
 
@@ -38,16 +37,6 @@ QStringList PromptsFor(const QString& button, int answers)
     return QStringList(answers, prompt);
 }
 
-Raised ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RunTimeError& error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 class RoutineDrillTest : public QObject {
@@ -58,7 +47,6 @@ private slots:
     void init() { form.show(); }
     void cleanup()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         SetTodayForTesting(QDate());
         Find<OutputArea>(form, "pctRes")->Clear();
     }
@@ -82,24 +70,10 @@ private slots:
     void tabOrderEndsWithTodaysDate();
 
 private:
-    // Clicks the button with these answers queued for its prompts, and then
-    // a cancel when asked for.
-    void ClickWith(const QString& button, const QStringList& answers, bool thenCancel = false);
     QString Printed() { return Find<OutputArea>(form, "pctRes")->PrintedText(); }
 
     Form1 form;
-    std::optional<ScriptedSession> session;
 };
-
-void RoutineDrillTest::ClickWith(const QString& button, const QStringList& answers, bool thenCancel)
-{
-    session.emplace(); // ends the previous session before the new one takes its place
-    for (const QString& answer : answers)
-        session->Answer(answer);
-    if (thenCancel)
-        session->Cancel();
-    Click(Find<QPushButton>(form, button));
-}
 
 // Invertido and EsCapicua side by side: a palindrome is a number that its
 // reversal gives back, so both overflow on the same numbers.
@@ -237,17 +211,15 @@ void RoutineDrillTest::exerciseClearsAndPrintsOneLine()
     QFETCH(bool, decimalPeriod);
     QFETCH(QString, button);
     QFETCH(QStringList, answers);
-    if (decimalPeriod)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const RegionalSettings settings(decimalPeriod);
     Find<OutputArea>(form, "pctRes")->Print("línea anterior");
 
-    ClickWith(button, answers);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, answers);
 
-    QCOMPARE(session->prompts, PromptsFor(button, int(answers.size())));
-    QTEST(session->messages, "messages");
+    QCOMPARE(outcome.prompts, PromptsFor(button, int(answers.size())));
+    QTEST(outcome.messages, "messages");
     QTEST(Printed(), "line");
-    QVERIFY(session->AllAnswersUsed());
-    QVERIFY(!session->exitStatus);
+    QVERIFY(!outcome.exitStatus);
 }
 
 // The last answer raises the error; the area was cleared before it came.
@@ -281,11 +253,11 @@ void RoutineDrillTest::runTimeErrorEndsTheProgram()
     QFETCH(ErrorKind, error);
     Find<OutputArea>(form, "pctRes")->Print("línea anterior");
 
-    ClickWith(button, answers);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, answers);
 
-    QCOMPARE(session->prompts, PromptsFor(button, int(answers.size())));
-    QCOMPARE(session->messages.last(), RunTimeError(error).message());
-    QCOMPARE(session->exitStatus, 1);
+    QCOMPARE(outcome.prompts, PromptsFor(button, int(answers.size())));
+    QCOMPARE(outcome.messages.last(), RunTimeError(error).message());
+    QCOMPARE(outcome.exitStatus, 1);
     QCOMPARE(Printed(), QString());
 }
 
@@ -308,21 +280,21 @@ void RoutineDrillTest::cancelInAnyPromptEndsTheProgram()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, answersBefore);
-    ClickWith(button, answersBefore, true);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, answersBefore + QStringList{Cancelled});
 
-    QCOMPARE(session->prompts, PromptsFor(button, int(answersBefore.size()) + 1));
-    QCOMPARE(session->messages.last(), RunTimeError(ErrorKind::TypeMismatch).message());
-    QCOMPARE(session->exitStatus, 1);
+    QCOMPARE(outcome.prompts, PromptsFor(button, int(answersBefore.size()) + 1));
+    QCOMPARE(outcome.messages.last(), RunTimeError(ErrorKind::TypeMismatch).message());
+    QCOMPARE(outcome.exitStatus, 1);
 }
 
 void RoutineDrillTest::todayAddsALineBelowWhatIsShown()
 {
     SetTodayForTesting(QDate(2024, 3, 5));
-    ClickWith("cmdEj1", {"123"});
-    ClickWith("cmdEj6", {});
-    ClickWith("cmdEj6", {});
+    ClickWithAnswers(form, "cmdEj1", {"123"});
+    ClickWithAnswers(form, "cmdEj6", {});
+    const ClickOutcome today = ClickWithAnswers(form, "cmdEj6", {});
     QCOMPARE(Printed(), QStringLiteral("123 invertido es 321\n5 de Marzo de 2024\n5 de Marzo de 2024"));
-    QVERIFY(session->prompts.isEmpty());
+    QVERIFY(today.prompts.isEmpty());
 }
 
 // "1: Invertir" has the focus when the window opens; "6: Fecha de hoy" comes
@@ -331,15 +303,7 @@ void RoutineDrillTest::tabOrderEndsWithTodaysDate()
 {
     Form1 opened;
     opened.show();
-    QVERIFY(QTest::qWaitForWindowActive(&opened));
-
-    QStringList order;
-    for (int i = 0; i < 9; ++i) {
-        order << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    QCOMPARE(order, (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
+    QCOMPARE(TabOrder(opened), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
                                  "cmdEj1"}));
 }
 
