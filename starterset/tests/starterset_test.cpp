@@ -4,9 +4,11 @@
 // or a text that is not a number ends the program with the run-time error.
 #include "frm1.h"
 
+#include "clickwithanswers.h"
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QtTest>
 
@@ -39,7 +41,6 @@ class StarterSetTest : public QObject {
 private slots:
     void initTestCase() { SetUpRunTime("StarterSet"); }
     void init() { form.show(); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     void answersInOneMessage_data();
     void answersInOneMessage();
@@ -50,23 +51,8 @@ private slots:
     void tabOrderRunsDownTheColumns();
 
 private:
-    // Clicks the button with these answers queued for its prompts, and then
-    // a cancel when asked for.
-    void ClickWith(const QString& button, const QStringList& answers, bool thenCancel = false);
-
     starterset::frm1 form;
-    std::optional<ScriptedSession> session;
 };
-
-void StarterSetTest::ClickWith(const QString& button, const QStringList& answers, bool thenCancel)
-{
-    session.emplace(); // ends the previous session before the new one takes its place
-    for (const QString& answer : answers)
-        session->Answer(answer);
-    if (thenCancel)
-        session->Cancel();
-    Click(Find<QPushButton>(form, button));
-}
 
 void StarterSetTest::answersInOneMessage_data()
 {
@@ -121,14 +107,13 @@ void StarterSetTest::answersInOneMessage()
     QFETCH(QString, button);
     QFETCH(QStringList, answers);
     QFETCH(QString, message);
-    if (decimalPeriod)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const RegionalSettings settings(decimalPeriod);
 
-    ClickWith(button, answers);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, answers);
 
-    QCOMPARE(session->prompts, kPrompts.at(button));
-    QCOMPARE(session->messages, QStringList{message});
-    QVERIFY(!session->exitStatus);
+    QCOMPARE(outcome.prompts, kPrompts.at(button));
+    QCOMPARE(outcome.messages, QStringList{message});
+    QVERIFY(!outcome.exitStatus);
 }
 
 // The last answer raises the error; the answers before it are lost.
@@ -162,11 +147,11 @@ void StarterSetTest::runTimeErrorEndsTheProgram()
     QFETCH(QStringList, answers);
     QFETCH(ErrorKind, error);
 
-    ClickWith(button, answers);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, answers);
 
-    QCOMPARE(session->prompts, kPrompts.at(button).first(answers.size()));
-    QCOMPARE(session->messages, QStringList{RunTimeError(error).message()});
-    QCOMPARE(session->exitStatus, 1);
+    QCOMPARE(outcome.prompts, kPrompts.at(button).first(answers.size()));
+    QCOMPARE(outcome.messages, QStringList{RunTimeError(error).message()});
+    QCOMPARE(outcome.exitStatus, 1);
 }
 
 // Every prompt of every exercise, cancelled after the ones before it were
@@ -185,11 +170,11 @@ void StarterSetTest::cancelInAnyPromptEndsTheProgram()
     QFETCH(QString, button);
     QFETCH(int, answered);
 
-    ClickWith(button, QStringList(answered, "1"), true);
+    const ClickOutcome outcome = ClickWithAnswers(form, button, QStringList(answered, "1") << Cancelled);
 
-    QCOMPARE(session->prompts, kPrompts.at(button).first(answered + 1));
-    QCOMPARE(session->messages, QStringList{RunTimeError(ErrorKind::TypeMismatch).message()});
-    QCOMPARE(session->exitStatus, 1);
+    QCOMPARE(outcome.prompts, kPrompts.at(button).first(answered + 1));
+    QCOMPARE(outcome.messages, QStringList{RunTimeError(ErrorKind::TypeMismatch).message()});
+    QCOMPARE(outcome.exitStatus, 1);
 }
 
 // "1.1" has the focus when the window opens.
@@ -197,15 +182,7 @@ void StarterSetTest::tabOrderRunsDownTheColumns()
 {
     starterset::frm1 opened;
     opened.show();
-    QVERIFY(QTest::qWaitForWindowActive(&opened));
-
-    QStringList order;
-    for (int i = 0; i < 11; ++i) {
-        order << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    QCOMPARE(order, (QStringList{"cmd1", "cmd4", "cmd7", "cmd2", "cmd5", "cmd8", "cmd3", "cmd6", "cmd9", "cmdSalir",
+    QCOMPARE(TabOrder(opened), (QStringList{"cmd1", "cmd4", "cmd7", "cmd2", "cmd5", "cmd8", "cmd3", "cmd6", "cmd9", "cmdSalir",
                                  "cmd1"}));
 }
 
