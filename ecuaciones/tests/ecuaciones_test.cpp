@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "frmecuacion.h"
 
+#include "equationwindow.h"
 #include "program.h"
-#include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "regionalsettings.h"
+#include "taborder.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QtTest>
 
 using namespace ecuaciones;
@@ -17,55 +17,10 @@ const QString kNoNumericos = QStringLiteral("Error: Coeficientes no numéricos")
 const QString kImaginarias = QStringLiteral("Sólo hay soluciones imaginarias");
 const QString kNoEcuacion = QStringLiteral("Error: No es una ecuación");
 
-void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
-// The window as it first opens, with a scripted desktop behind it.
-struct Window {
-    ScriptedSession session;
-    frmEcuacion form;
-
-    Window() { form.show(); }
-
-    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(form, name); }
-    void Press(const QString& button) { Click(Find<QPushButton>(form, button)); }
-
-    void Calcular(const QString& a, const QString& b, const QString& c)
-    {
-        Type(Box("txtA"), a);
-        Type(Box("txtB"), b);
-        Type(Box("txtC"), c);
-        Press("cmdCalcular");
-    }
-
+struct Window : EquationWindow<frmEcuacion> {
     // The result row as the user reads it, visible controls only:
     // "Raíz 1: 2 Raíz 2: 1"; "" when none shows.
-    QString Results() const
-    {
-        QStringList shown;
-        for (const char* name : {"lblSol1", "txtSol1", "lblSol2", "txtSol2"}) {
-            const QWidget* control = Find<QWidget>(form, name);
-            if (!control->isVisible())
-                continue;
-            if (const auto* label = qobject_cast<const QLabel*>(control))
-                shown << label->text();
-            else
-                shown << qobject_cast<const QLineEdit*>(control)->text();
-        }
-        return shown.join(' ');
-    }
-
-    // "editable" or "disabled" when all three coefficient boxes agree, else
-    // "mixed".
-    QString Coefficients() const
-    {
-        QStringList states;
-        for (const char* name : {"txtA", "txtB", "txtC"}) {
-            const QLineEdit* box = Box(name);
-            states << (!box->isEnabled() ? "disabled" : box->isReadOnly() ? "read-only" : "editable");
-        }
-        states.removeDuplicates();
-        return states.size() == 1 ? states.first() : QStringLiteral("mixed");
-    }
+    QString Results() const { return Shown({{"lblSol1", "txtSol1", "lblSol2", "txtSol2"}}); }
 };
 
 } // namespace
@@ -75,32 +30,23 @@ class EcuacionesTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("Ecuaciones"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // The results are hidden by the form itself; Tab passes over them.
     void opensReadyForTheCoefficients()
     {
         Window window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
 
         QCOMPARE(window.Results(), QString());
         QCOMPARE(window.Coefficients(), "editable");
         QVERIFY(QAccessible::queryAccessibleInterface(window.Box("txtSol1"))->state().invisible);
-        QStringList order;
-        for (int i = 0; i < 7; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(order, (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir", "txtA"}));
+        QCOMPARE(TabOrder(window.form),
+                 (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir", "txtA"}));
     }
 
     // Roots with all their significant digits; the coefficients are disabled.
     void calcularShowsTheRoots_data()
     {
-        QTest::addColumn<bool>("decimalPeriod");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        AddCoefficientColumns();
         QTest::addColumn<QString>("results");
         QTest::newRow("two roots") << false << "1" << "-3" << "2" << "Raíz 1: 2 Raíz 2: 1";
         QTest::newRow("fifteen digits") << false << "1" << "0" << "-2" << "Raíz 1: 1,4142135623731 Raíz 2: -1,4142135623731";
@@ -115,24 +61,7 @@ private slots:
         QTest::newRow("decimal period in the roots") << true << "1" << "0" << "-2" << "Raíz 1: 1.4142135623731 Raíz 2: -1.4142135623731";
     }
 
-    void calcularShowsTheRoots()
-    {
-        QFETCH(bool, decimalPeriod);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        Window window;
-
-        window.Calcular(a, b, c);
-
-        QTEST(window.Results(), "results");
-        QCOMPARE(window.Coefficients(), "disabled");
-        QCOMPARE(window.Box("txtB")->text(), b);
-        QVERIFY(window.session.messages.isEmpty());
-        QVERIFY(!window.session.exitStatus);
-    }
+    void calcularShowsTheRoots() { EquationShowsTheRoots<Window>("disabled"); }
 
     // The shown roots stay editable: they are plain text boxes.
     void theRootsCanBeEdited()
@@ -149,10 +78,7 @@ private slots:
     // answer is a message; a failed check changes nothing.
     void calcularAnswersInAMessage_data()
     {
-        QTest::addColumn<bool>("decimalPeriod");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        AddCoefficientColumns();
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("coefficients");
         QTest::newRow("a empty") << false << "" << "1" << "1" << kNoNumericos << "editable";
@@ -165,50 +91,10 @@ private slots:
         QTest::newRow("all zero") << false << "0" << "0" << "0" << kNoEcuacion << "disabled";
     }
 
-    void calcularAnswersInAMessage()
-    {
-        QFETCH(bool, decimalPeriod);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        QFETCH(QString, message);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        Window window;
+    void calcularAnswersInAMessage() { EquationAnswersInAMessage<Window>(); }
 
-        window.Calcular(a, b, c);
-
-        QCOMPARE(window.session.messages, QStringList{message});
-        QCOMPARE(window.Results(), QString());
-        QTEST(window.Coefficients(), "coefficients");
-        QCOMPARE(window.Box("txtA")->text(), a);
-        QVERIFY(!window.session.exitStatus);
-    }
-
-    void calcularEndsTheProgramBeyondTheDoubleRange_data()
-    {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
-        QTest::newRow("b²") << "1" << "1e200" << "0";
-        QTest::newRow("4a") << "1e308" << "0" << "1";
-        QTest::newRow("4ac") << "1e200" << "0" << "1e200";
-        QTest::newRow("a root") << "1e-300" << "1e10" << "1e10";
-        QTest::newRow("the first-degree root") << "0" << "1e-300" << "1e300";
-    }
-
-    void calcularEndsTheProgramBeyondTheDoubleRange()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        Window window;
-
-        window.Calcular(a, b, c);
-
-        QCOMPARE(window.session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
-        QCOMPARE(window.session.exitStatus, 1);
-    }
+    void calcularEndsTheProgramBeyondTheDoubleRange_data() { EquationBeyondTheDoubleRange_data(); }
+    void calcularEndsTheProgramBeyondTheDoubleRange() { EquationBeyondTheDoubleRange<Window>(); }
 
     // With the coefficients disabled, "Calcular" solves the same equation again.
     void calcularAgainGivesTheSameAnswer()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
 
@@ -75,6 +76,67 @@ struct EquationWindow {
     }
 };
 
+// The tests both windows share, each run from a test function of its own
+// with its own rows. Window is the test's EquationWindow, which adds
+// Results(): the result controls as the user reads them.
+
+// The columns of a row of coefficients, typed under English settings when
+// decimalPeriod is set.
+inline void AddCoefficientColumns()
+{
+    QTest::addColumn<bool>("decimalPeriod");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+}
+
+// "Calcular" shows the row's "results"; the coefficients keep their texts,
+// in the state the window leaves them in while a result shows.
+template <typename Window>
+void EquationShowsTheRoots(const QString& coefficients)
+{
+    QFETCH(bool, decimalPeriod);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    const RegionalSettings settings(decimalPeriod);
+    Window window;
+
+    window.Calcular(a, b, c);
+
+    QTEST(window.Results(), "results");
+    QCOMPARE(window.Coefficients(), coefficients);
+    QCOMPARE(window.Box("txtA")->text(), a);
+    QCOMPARE(window.Box("txtB")->text(), b);
+    QCOMPARE(window.Box("txtC")->text(), c);
+    QVERIFY(window.session.messages.isEmpty());
+    QVERIFY(!window.session.exitStatus);
+}
+
+// "Calcular" answers in the row's "message" and shows no result; the
+// coefficients keep their texts, in the row's state of "coefficients".
+template <typename Window>
+void EquationAnswersInAMessage()
+{
+    QFETCH(bool, decimalPeriod);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QString, message);
+    const RegionalSettings settings(decimalPeriod);
+    Window window;
+
+    window.Calcular(a, b, c);
+
+    QCOMPARE(window.session.messages, QStringList{message});
+    QCOMPARE(window.Results(), QString());
+    QTEST(window.Coefficients(), "coefficients");
+    QCOMPARE(window.Box("txtA")->text(), a);
+    QCOMPARE(window.Box("txtB")->text(), b);
+    QCOMPARE(window.Box("txtC")->text(), c);
+    QVERIFY(!window.session.exitStatus);
+}
+
 // Both windows check the double range at every step: a square, a product or
 // a root beyond it ends the program with the overflow error.
 inline void EquationBeyondTheDoubleRange_data()
@@ -89,13 +151,13 @@ inline void EquationBeyondTheDoubleRange_data()
     QTest::newRow("the first-degree root") << "0" << "1e-300" << "1e300";
 }
 
-template <typename Form>
+template <typename Window>
 void EquationBeyondTheDoubleRange()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, c);
-    EquationWindow<Form> window;
+    Window window;
 
     window.Calcular(a, b, c);
 

@@ -11,7 +11,8 @@
 // Where Tab takes the focus in a shown window, pressed as a user presses it:
 // the names of the controls from the one given (or, with none, the one that
 // has the focus when the window becomes active) round to it again, which is
-// named again at the end. Empty when the window never becomes active.
+// named again at the end. Empty when the window never becomes active or
+// nothing in it has the focus.
 //   QCOMPARE(TabOrder(form), (QStringList{"txtOp1", "txtOp2", "cmdSum", "txtOp1"}));
 inline QStringList TabOrder(QWidget& window, const QString& from = {})
 {

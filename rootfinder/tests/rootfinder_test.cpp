@@ -2,12 +2,12 @@
 #include "ecuacion.h"
 #include "frmecuacion.h"
 
+#include "equationwindow.h"
 #include "program.h"
-#include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "regionalsettings.h"
+#include "taborder.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -19,77 +19,13 @@ namespace {
 const QString kNoNumericos = QStringLiteral("Error: Coeficientes no numéricos");
 const QString kNoEcuacion = QStringLiteral("Error: No es una ecuación");
 
-void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
-// The window as the program opens it: loaded, then shown, with a scripted
-// desktop behind it.
-struct Window {
-    ScriptedSession session;
-    frmEcuacion form;
-
-    Window()
-    {
-        RunHandler(form, [this] { form.Form_Load(); });
-        form.show();
-    }
-
-    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(form, name); }
-    void Press(const QString& button) { Click(Find<QPushButton>(form, button)); }
-
-    void Calcular(const QString& a, const QString& b, const QString& c)
-    {
-        Type(Box("txtA"), a);
-        Type(Box("txtB"), b);
-        Type(Box("txtC"), c);
-        Press("cmdCalcular");
-    }
-
+struct Window : EquationWindow<frmEcuacion> {
     // The two result rows as the user reads them, visible controls only:
     // "Raíz 1: -1,00 + 2,00 i / Raíz 2: -1,00 + -2,00 i"; "" when none shows.
     QString Results() const
     {
-        QStringList rows;
-        for (const char* row : {"1", "2"}) {
-            QStringList shown;
-            for (const char* name : {"lblSol", "txtSol", "lblMas", "txtIma", "lblIma"}) {
-                const QWidget* control = Find<QWidget>(form, QString(name) + row);
-                if (!control->isVisible())
-                    continue;
-                if (const auto* label = qobject_cast<const QLabel*>(control))
-                    shown << label->text();
-                else
-                    shown << qobject_cast<const QLineEdit*>(control)->text();
-            }
-            if (!shown.isEmpty())
-                rows << shown.join(' ');
-        }
-        return rows.join(QStringLiteral(" / "));
-    }
-
-    // "editable", "read-only" or "disabled" when all three coefficient boxes
-    // agree, else "mixed".
-    QString Coefficients() const
-    {
-        QStringList states;
-        for (const char* name : {"txtA", "txtB", "txtC"}) {
-            const QLineEdit* box = Box(name);
-            states << (!box->isEnabled() ? "disabled" : box->isReadOnly() ? "read-only" : "editable");
-        }
-        states.removeDuplicates();
-        return states.size() == 1 ? states.first() : QStringLiteral("mixed");
-    }
-
-    // Where Tab takes the focus, from the first box round to it again.
-    QStringList TabOrder() const
-    {
-        QWidget* start = Box("txtA");
-        start->setFocus();
-        QStringList order;
-        do {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        } while (QApplication::focusWidget() != start && order.size() < 20);
-        return order;
+        return Shown({{"lblSol1", "txtSol1", "lblMas1", "txtIma1", "lblIma1"},
+                      {"lblSol2", "txtSol2", "lblMas2", "txtIma2", "lblIma2"}});
     }
 };
 
@@ -105,7 +41,6 @@ class RootFinderTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("RootFinder"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // ResolverEcuacion ------------------------------------------------------
 
@@ -156,26 +91,23 @@ private slots:
     void opensReadyForTheCoefficients()
     {
         Window window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
 
         QCOMPARE(window.Results(), QString());
         QCOMPARE(window.Coefficients(), "editable");
-        QCOMPARE(QApplication::focusWidget(), window.Box("txtA"));
         for (const char* name : {"txtSol1", "txtSol2", "txtIma1", "txtIma2"}) {
             QVERIFY(window.Box(name)->isReadOnly());
             QVERIFY(QAccessible::queryAccessibleInterface(window.Box(name))->state().invisible);
         }
-        QCOMPARE(window.TabOrder(), (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir"}));
+        // txtA has the focus when the window opens.
+        QCOMPARE(TabOrder(window.form),
+                 (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir", "txtA"}));
     }
 
     // Results with two decimals; while one shows, the coefficients are
     // read-only and keep their texts.
     void calcularShowsTheRoots_data()
     {
-        QTest::addColumn<bool>("decimalPeriod");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        AddCoefficientColumns();
         QTest::addColumn<QString>("results");
         QTest::newRow("two real roots") << false << "1" << "-3" << "2" << "Raíz 1: 2,00 / Raíz 2: 1,00";
         QTest::newRow("double root") << false << "1" << "2" << "1" << "Raíz 1: -1,00 / Raíz 2: -1,00";
@@ -197,88 +129,31 @@ private slots:
             << true << "1" << "1" << "1" << "Raíz 1: -0.50 + 0.87 i / Raíz 2: -0.50 + -0.87 i";
     }
 
-    void calcularShowsTheRoots()
-    {
-        QFETCH(bool, decimalPeriod);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        Window window;
-
-        window.Calcular(a, b, c);
-
-        QTEST(window.Results(), "results");
-        QCOMPARE(window.Coefficients(), "read-only");
-        QCOMPARE(window.Box("txtA")->text(), a);
-        QCOMPARE(window.Box("txtC")->text(), c);
-        QVERIFY(window.session.messages.isEmpty());
-        QVERIFY(!window.session.exitStatus);
-    }
+    void calcularShowsTheRoots() { EquationShowsTheRoots<Window>("read-only"); }
 
     // A message changes nothing: no result shows, the coefficients stay
     // editable with what was typed.
     void calcularAnswersInAMessage_data()
     {
-        QTest::addColumn<bool>("decimalPeriod");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        AddCoefficientColumns();
         QTest::addColumn<QString>("message");
-        QTest::newRow("a empty") << false << "" << "1" << "1" << kNoNumericos;
-        QTest::newRow("b not a number") << false << "1" << "abc" << "1" << kNoNumericos;
-        QTest::newRow("c blanks only") << false << "1" << "1" << "  " << kNoNumericos;
-        QTest::newRow("decimal period under a decimal comma") << false << "1.5" << "1" << "1" << kNoNumericos;
-        QTest::newRow("decimal comma under a decimal period") << true << "1" << "1,5" << "1" << kNoNumericos;
-        QTest::newRow("a and b zero") << false << "0" << "0" << "5" << kNoEcuacion;
-        QTest::newRow("all zero") << false << "0" << "0" << "0" << kNoEcuacion;
+        QTest::addColumn<QString>("coefficients");
+        const QString editable = QStringLiteral("editable");
+        QTest::newRow("a empty") << false << "" << "1" << "1" << kNoNumericos << editable;
+        QTest::newRow("b not a number") << false << "1" << "abc" << "1" << kNoNumericos << editable;
+        QTest::newRow("c blanks only") << false << "1" << "1" << "  " << kNoNumericos << editable;
+        QTest::newRow("decimal period under a decimal comma")
+            << false << "1.5" << "1" << "1" << kNoNumericos << editable;
+        QTest::newRow("decimal comma under a decimal period")
+            << true << "1" << "1,5" << "1" << kNoNumericos << editable;
+        QTest::newRow("a and b zero") << false << "0" << "0" << "5" << kNoEcuacion << editable;
+        QTest::newRow("all zero") << false << "0" << "0" << "0" << kNoEcuacion << editable;
     }
 
-    void calcularAnswersInAMessage()
-    {
-        QFETCH(bool, decimalPeriod);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        QFETCH(QString, message);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        Window window;
+    void calcularAnswersInAMessage() { EquationAnswersInAMessage<Window>(); }
 
-        window.Calcular(a, b, c);
-
-        QCOMPARE(window.session.messages, QStringList{message});
-        QCOMPARE(window.Results(), QString());
-        QCOMPARE(window.Coefficients(), "editable");
-        QCOMPARE(window.Box("txtB")->text(), b);
-        QVERIFY(!window.session.exitStatus);
-    }
-
-    void calcularEndsTheProgramBeyondTheDoubleRange_data()
-    {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
-        QTest::newRow("b²") << "1" << "1e200" << "0";
-        QTest::newRow("4a") << "1e308" << "0" << "1";
-        QTest::newRow("4ac") << "1e200" << "0" << "1e200";
-        QTest::newRow("a real root") << "1e-300" << "1e10" << "1e10";
-        QTest::newRow("the first-degree root") << "0" << "1e-300" << "1e300";
-    }
-
-    void calcularEndsTheProgramBeyondTheDoubleRange()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
-        Window window;
-
-        window.Calcular(a, b, c);
-
-        QCOMPARE(window.session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
-        QCOMPARE(window.session.exitStatus, 1);
-    }
+    void calcularEndsTheProgramBeyondTheDoubleRange_data() { EquationBeyondTheDoubleRange_data(); }
+    void calcularEndsTheProgramBeyondTheDoubleRange() { EquationBeyondTheDoubleRange<Window>(); }
 
     // The coefficients cannot change, so a second click shows the same.
     void calcularAgainShowsTheSameResult()
@@ -295,11 +170,11 @@ private slots:
     void tabReachesTheShownResults()
     {
         Window window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
         window.Calcular("1", "2", "5");
 
-        QCOMPARE(window.TabOrder(), (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir",
-                                                 "txtSol1", "txtIma1", "txtSol2", "txtIma2"}));
+        QCOMPARE(TabOrder(window.form, "txtA"), (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar",
+                                                             "cmdSalir", "txtSol1", "txtIma1", "txtSol2", "txtIma2",
+                                                             "txtA"}));
     }
 
     // Each change of kind goes through "Borrar", which hides every result and
