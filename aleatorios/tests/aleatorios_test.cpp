@@ -4,26 +4,19 @@
 #include "form1.h"
 #include "listas.h"
 
+#include "arrays.h"
+#include "clickwithanswers.h"
+#include "freshprocess.h"
 #include "program.h"
-#include "scriptedsession.h"
+#include "regionalsettings.h"
 #include "values.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace aleatorios;
 
 namespace {
-
-Array<Int16> Ints(int size, std::initializer_list<int> values)
-{
-    Array<Int16> v(1, size);
-    Int32 k = 1;
-    for (int value : values)
-        v[k++] = value;
-    return v;
-}
 
 // The values of a list message, which ends each value with a CR LF.
 QStringList Values(const QString& message)
@@ -33,17 +26,35 @@ QStringList Values(const QString& message)
     return message.chopped(2).split(QStringLiteral("\r\n"));
 }
 
+// The values of the one message that clicking the named button shows.
+QStringList ListShownByClicking(Form1& form, const QString& button)
+{
+    const QStringList messages = ClickWithAnswers(form, button, {}).messages;
+    if (messages.size() != 1)
+        QTest::qFail(qPrintable(button + " showed " + QString::number(messages.size()) + " messages, not one"),
+                     __FILE__, __LINE__);
+    return Values(messages.value(0));
+}
+
+// In a fresh process: the list of the first button clicked after start.
+const FreshProcessTask firstList("firstList", [](const QString& button) {
+    Form1 form;
+    form.show();
+    return ListShownByClicking(form, button).join(u'|');
+});
+
 } // namespace
 
 class AleatoriosTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { RunFreshProcessTaskIfAsked(); }
+
 private slots:
     void initTestCase() { SetUpRunTime(QStringLiteral("Aleatorios")); }
     void init() { form.show(); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
-    void printFirstList();
     void firstUnseededListsRepeatOnEveryRun_data();
     void firstUnseededListsRepeatOnEveryRun();
 
@@ -60,30 +71,10 @@ private slots:
     void secondUnseededListGoesOnWithTheSequence();
 
 private:
-    // The one message that clicking the named button shows.
-    QString MessageAfterClicking(const QString& button);
+    QStringList ValuesAfterClicking(const QString& button) { return ListShownByClicking(form, button); }
 
     Form1 form;
 };
-
-QString AleatoriosTest::MessageAfterClicking(const QString& button)
-{
-    ScriptedSession session;
-    Click(Find<QPushButton>(form, button));
-    if (session.messages.size() != 1)
-        throw std::logic_error("one message expected");
-    return session.messages.first();
-}
-
-// Run alone in a fresh process by firstUnseededListsRepeatOnEveryRun: the
-// message of the first button clicked after start.
-void AleatoriosTest::printFirstList()
-{
-    const QString button = qEnvironmentVariable("ALEATORIOS_FIRST_CLICK");
-    if (button.isEmpty())
-        QSKIP("runs in a fresh process of its own");
-    QTextStream(stdout) << "list:" << Values(MessageAfterClicking(button)).join(u'|') << '\n';
-}
 
 void AleatoriosTest::firstUnseededListsRepeatOnEveryRun_data()
 {
@@ -100,19 +91,9 @@ void AleatoriosTest::firstUnseededListsRepeatOnEveryRun()
 {
     QFETCH(QString, button);
     QFETCH(bool, repeats);
-    auto firstList = [&button] {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ALEATORIOS_FIRST_CLICK"), button);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("printFirstList")});
-        child.waitForFinished();
-        static const QRegularExpression list(QStringLiteral("list:(.*)"));
-        return list.match(QString::fromUtf8(child.readAllStandardOutput())).captured(1);
-    };
-    const QString first = firstList();
-    QVERIFY2(!first.isEmpty(), "the child printed no list");
-    QCOMPARE(firstList() == first, repeats);
+    const QString first = RunInFreshProcess("firstList", button);
+    QVERIFY2(!first.isEmpty(), "the fresh process gave no list");
+    QCOMPARE(RunInFreshProcess("firstList", button) == first, repeats);
 }
 
 // The array starts at 1, so a read of element 0 would be an index error.
@@ -166,8 +147,8 @@ void AleatoriosTest::listMessagesEndEveryValueWithALineBreak()
 
 void AleatoriosTest::marksUnderEnglishSettings()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (const QString& mark : Values(MessageAfterClicking("cmd1")))
+    const RegionalSettings settings(kEnglish);
+    for (const QString& mark : ValuesAfterClicking("cmd1"))
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{1,2}\.\d\d$)")).match(mark).hasMatch(), qPrintable(mark));
 }
 
@@ -187,7 +168,7 @@ void AleatoriosTest::marksAndDice()
     QFETCH(QString, value);
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(value));
     for (int click = 0; click < 20; ++click) {
-        const QStringList values = Values(MessageAfterClicking(button));
+        const QStringList values = ValuesAfterClicking(button);
         QCOMPARE(values.size(), 10);
         for (const QString& v : values)
             QVERIFY2(pattern.match(v).hasMatch(), qPrintable(v));
@@ -196,7 +177,7 @@ void AleatoriosTest::marksAndDice()
 
 void AleatoriosTest::distributionCountsAddUpTo600()
 {
-    const QStringList counts = Values(MessageAfterClicking("cmd4"));
+    const QStringList counts = ValuesAfterClicking("cmd4");
     QCOMPARE(counts.size(), 6);
     int total = 0;
     for (const QString& count : counts) {
@@ -210,7 +191,7 @@ void AleatoriosTest::lotoNumbersAreSixDistinctInDrawingOrder()
 {
     bool someUnsorted = false;
     for (int draw = 0; draw < 200; ++draw) {
-        const QStringList numbers = Values(MessageAfterClicking("cmd5"));
+        const QStringList numbers = ValuesAfterClicking("cmd5");
         QCOMPARE(numbers.size(), 6);
         QSet<int> distinct;
         for (const QString& number : numbers) {
@@ -227,7 +208,7 @@ void AleatoriosTest::lotoNumbersAreSixDistinctInDrawingOrder()
 
 void AleatoriosTest::secondUnseededListGoesOnWithTheSequence()
 {
-    QVERIFY(MessageAfterClicking("cmd1") != MessageAfterClicking("cmd1"));
+    QVERIFY(ValuesAfterClicking("cmd1") != ValuesAfterClicking("cmd1"));
 }
 
 QTEST_MAIN(AleatoriosTest)
