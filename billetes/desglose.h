@@ -7,18 +7,18 @@
 
 namespace billetes {
 
-// The banknote values in euros, greatest first.
+// Los valores de los billetes en euros, de mayor a menor.
 inline constexpr std::array<int, 7> kValores = {500, 200, 100, 50, 20, 10, 5};
 
-// An amount of euros broken into banknotes.
+// Una cantidad de euros desglosada en billetes.
 struct Desglose {
-    std::array<Int16, 7> billetes; // how many notes of each value, in the order of kValores
-    Int32 sueltos;                 // the euros left over
+    std::array<Int16, 7> billetes; // cuántos billetes de cada valor, en el orden de kValores
+    Int32 sueltos;                 // los euros que sobran
 };
 
-// Greatest value first, each count taken whole from what is left. A negative
-// amount gives counts of 0 or below. A count beyond 16 bits (16384000 € or
-// more) is the overflow run-time error.
+// Empieza por el valor mayor y de lo que queda toma cada vez los billetes
+// enteros que caben. Una cantidad negativa da cuentas de 0 o menos. Una cuenta
+// que no cabe en 16 bits (16384000 € o más) es el error de desbordamiento.
 Desglose Desglosa(Int32 euros);
 
 } // namespace billetes

@@ -16,10 +16,10 @@ frmBilletes::frmBilletes(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 frmBilletes::~frmBilletes() = default;
 
-// "Calcular": the amount is not checked, so a text that is not a whole
-// amount within 32 bits ends the program. Every count is worked out before
-// any box is written: an amount too large for the 500 € count leaves every
-// box as it was.
+// "Calcular": la cantidad no se comprueba, así que un texto que no es un
+// número, o uno que no cabe en 32 bits, termina el programa. Todas las cuentas
+// se calculan antes de escribir en las cajas: si la cuenta de 500 € no cabe,
+// las cajas se quedan como estaban.
 void frmBilletes::cmdCal_Click()
 {
     const Desglose desglose = Desglosa(ToLong(ui->txtEur->text()));

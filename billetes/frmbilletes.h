@@ -11,8 +11,8 @@ namespace Ui {
 class frmBilletes;
 }
 
-// "Cálculo de billetes de euro": the amount typed into txtEur broken into
-// banknotes, one box per value and one for the loose euros.
+// "Cálculo de billetes de euro": desglosa en billetes la cantidad escrita en
+// txtEur, con una caja por valor y otra para los euros sueltos.
 class frmBilletes : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,8 @@ namespace ecuaciones {
 frmEcuacion::frmEcuacion(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmEcuacion>())
 {
     ui->setupUi(this);
-    // Sizes that Designer cannot hold: the exponent and the buttons.
+    // Tamaños no enteros, que Designer no puede guardar: el exponente y los
+    // botones.
     SetPointSize(*ui->Label2, 8.25);
     for (QWidget* button : {ui->cmdCalcular, ui->cmdBorrar, ui->cmdSalir})
         SetPointSize(*button, 9.75);
@@ -22,15 +23,15 @@ frmEcuacion::frmEcuacion(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 frmEcuacion::~frmEcuacion() = default;
 
-// "Calcular": the roots with all their significant digits.
+// "Calcular": las raíces con todas sus cifras significativas.
 void frmEcuacion::cmdCalcular_Click()
 {
     if (!IsNumericText(ui->txtA->text()) || !IsNumericText(ui->txtB->text()) || !IsNumericText(ui->txtC->text())) {
         MessageBox("Error: Coeficientes no numéricos");
         return;
     }
-    // Read with the same regional rules as the check, so that 1,5 is one and
-    // a half under a decimal comma.
+    // Se leen con las mismas reglas regionales que la comprobación, para que
+    // 1,5 sea uno y medio con coma decimal.
     const double a = ToDouble(ui->txtA->text());
     const double b = ToDouble(ui->txtB->text());
     const double c = ToDouble(ui->txtC->text());
@@ -39,7 +40,7 @@ void frmEcuacion::cmdCalcular_Click()
     ui->txtC->setEnabled(false);
 
     if (a != 0) {
-        // Once 4a is known to be finite, so is 2a.
+        // Si 4a es finito, también lo es 2a.
         const double d = CheckFinite(Power(b, 2) - CheckFinite(CheckFinite(4 * a) * c));
         if (d >= 0) {
             ui->txtSol1->setText(NumberText(Divide(-b + SquareRoot(d), 2 * a)));
@@ -64,8 +65,8 @@ void frmEcuacion::cmdCalcular_Click()
     }
 }
 
-// "Borrar": the hidden results keep their texts, and lblSol1 the caption the
-// last calculation gave it, until the next result.
+// "Borrar": los resultados ocultos conservan sus textos, y lblSol1 el rótulo
+// que le dio el último cálculo, hasta el siguiente resultado.
 void frmEcuacion::cmdBorrar_Click()
 {
     ui->lblSol1->setVisible(false);

@@ -11,9 +11,9 @@ namespace Ui {
 class frmEcuacion;
 }
 
-// "Resolución de una ecuación": solves a X² + b X + c = 0 when its roots are
-// real. Once the coefficients pass the check they stay disabled until
-// "Borrar", whatever the answer.
+// "Resolución de una ecuación": resuelve a X² + b X + c = 0 cuando sus raíces
+// son reales. Si los coeficientes pasan la comprobación, quedan desactivados
+// hasta pulsar "Borrar", sea cual sea la respuesta.
 class frmEcuacion : public QWidget {
     Q_OBJECT
 public:

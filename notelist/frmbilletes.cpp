@@ -18,9 +18,9 @@ frmBilletes::frmBilletes(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 frmBilletes::~frmBilletes() = default;
 
-// "Calcular": a text that is not a number leaves the earlier list in place.
-// An amount beyond 32 bits ends the program before the area is cleared; one
-// too large for the 500 € count, after.
+// "Calcular": un texto que no es un número deja la lista anterior en su sitio.
+// Una cantidad que no cabe en 32 bits termina el programa antes de borrar el
+// área; una demasiado grande para la cuenta de 500 €, después.
 void frmBilletes::cmdCal_Click()
 {
     if (!IsNumericText(ui->txtEur->text())) {

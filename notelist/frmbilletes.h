@@ -11,9 +11,9 @@ namespace Ui {
 class frmBilletes;
 }
 
-// "Cálculo de billetes de euro": the amount typed into txtEur listed in
-// banknotes, one printed line per value, in pctRes. The "Euros" label lies
-// under txtEur, which the form stacks above it.
+// "Cálculo de billetes de euro": desglosa en billetes la cantidad escrita en
+// txtEur, con una línea impresa por valor en pctRes. La etiqueta "Euros"
+// queda debajo de txtEur, que el formulario apila encima.
 class frmBilletes : public QWidget {
     Q_OBJECT
 public:

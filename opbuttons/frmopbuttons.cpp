@@ -20,10 +20,10 @@ frmOpButtons::frmOpButtons(QWidget* parent) : QWidget(parent), ui(std::make_uniq
 
 frmOpButtons::~frmOpButtons() = default;
 
-// Every operation button: the sign goes up first, so that the window shows
-// which operation failed while a run-time error is reported. Nothing is
-// checked: a text that is not a number, an operand or result beyond 16 bits
-// and a division by 0 end the program.
+// Común a los botones de operación: el signo se pone primero para que, si
+// hay un error de ejecución, la ventana muestre qué operación falló. No se
+// comprueba nada: un texto que no es un número, un operando o resultado que
+// no cabe en 16 bits y una división por 0 terminan el programa.
 void frmOpButtons::Opera(const QString& signo, Int16 (*operacion)(Int16 op1, Int16 op2))
 {
     ui->lblSigno->setText(signo);
@@ -48,19 +48,19 @@ void frmOpButtons::cmdMulti_Click()
     Opera("*", [](Int16 op1, Int16 op2) { return op1 * op2; });
 }
 
-// Whole-number quotient, truncated toward zero.
+// Cociente entero, truncado hacia cero.
 void frmOpButtons::cmdDiv_Click()
 {
     Opera("/", [](Int16 op1, Int16 op2) { return IntDiv(op1, op2); });
 }
 
-// The remainder takes the sign of the first operand.
+// El resto lleva el signo del primer operando.
 void frmOpButtons::cmdResto_Click()
 {
     Opera("%", [](Int16 op1, Int16 op2) { return Mod(op1, op2); });
 }
 
-// "Borrar": the sign of the last operation stays.
+// "Borrar": el signo de la última operación se queda.
 void frmOpButtons::cmdBorrar_Click()
 {
     ui->txtOp1->setText("");

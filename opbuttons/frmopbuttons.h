@@ -13,8 +13,8 @@ namespace Ui {
 class frmOpButtons;
 }
 
-// "Calculadora": one button per operation on the two whole numbers typed
-// into txtOp1 and txtOp2; lblSigno shows the sign of the last operation.
+// "Calculadora": un botón por cada operación con los dos enteros escritos en
+// txtOp1 y txtOp2; lblSigno muestra el signo de la última operación.
 class frmOpButtons : public QWidget {
     Q_OBJECT
 public:

@@ -17,11 +17,11 @@ Calculadora::Calculadora(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 Calculadora::~Calculadora() = default;
 
-// "Calcular": both operands are checked, then read with the same regional
-// rules that checked them, so «2,5» counts as 2,5. "+", "-" and "*" work on
-// the numbers as typed; "/" and "%" on the numbers rounded to whole ones.
-// The operator is the whole text of its box, blanks included. A message
-// leaves the last result in place.
+// "Calcular": se comprueban los dos operandos y se leen con las mismas reglas
+// regionales que los comprobaron, así que «2,5» vale 2,5. "+", "-" y "*"
+// operan con los números tal cual; "/" y "%", con ellos redondeados a enteros.
+// El operador es todo el texto de su caja, espacios incluidos. Cuando sale un
+// mensaje, el último resultado se queda en su sitio.
 void Calculadora::cmdCalcular_Click()
 {
     const bool ope1Numerico = IsNumericText(ui->txtOpe1->text());
@@ -37,7 +37,7 @@ void Calculadora::cmdCalcular_Click()
         const double res = operacion == "+" ? ope1 + ope2 : operacion == "-" ? ope1 - ope2 : ope1 * ope2;
         ui->txtRes->setText(NumberText(CheckFinite(res)));
     } else if (operacion == "/" || operacion == "%") {
-        // An operand beyond 32 bits is a run-time error here.
+        // Aquí, un operando que no cabe en 32 bits es un error de ejecución.
         const Int32 divisor = ToLong(ui->txtOpe2->text());
         if (divisor == 0) {
             MessageBox("División por cero");

@@ -11,8 +11,8 @@ namespace Ui {
 class Calculadora;
 }
 
-// "OpField": the operation typed into txtOperacion on the numbers typed into
-// txtOpe1 and txtOpe2, checked first, with the result in txtRes.
+// "OpField": hace la operación escrita en txtOperacion con los números de
+// txtOpe1 y txtOpe2, comprobados antes, y deja el resultado en txtRes.
 class Calculadora : public QWidget {
     Q_OBJECT
 public:

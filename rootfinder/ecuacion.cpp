@@ -9,14 +9,14 @@ void ResolverEcuacion(double a, double b, double c, double& sol1, double& sol2, 
                       Int16& tipo)
 {
     if (a != 0) {
-        // Once 4a is known to be finite, so is 2a.
+        // Si 4a es finito, también lo es 2a.
         const double d = CheckFinite(Power(b, 2) - CheckFinite(CheckFinite(4 * a) * c));
         if (d >= 0) {
             tipo = 1;
             sol1 = Divide(-b + SquareRoot(d), 2 * a);
             sol2 = Divide(-b - SquareRoot(d), 2 * a);
         } else {
-            // The first imaginary part takes the sign of a; the second is its negation.
+            // La primera parte imaginaria lleva el signo de a; la segunda, el contrario.
             tipo = 2;
             sol1 = Divide(-b, 2 * a);
             sol2 = sol1;

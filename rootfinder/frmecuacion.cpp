@@ -12,7 +12,8 @@ namespace rootfinder {
 frmEcuacion::frmEcuacion(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmEcuacion>())
 {
     ui->setupUi(this);
-    // Sizes that Designer cannot hold: the exponent and the buttons.
+    // Tamaños no enteros, que Designer no puede guardar: el exponente y los
+    // botones.
     SetPointSize(*ui->Label2, 8.25);
     for (QWidget* button : {ui->cmdCalcular, ui->cmdBorrar, ui->cmdSalir})
         SetPointSize(*button, 9.75);
@@ -39,8 +40,8 @@ void frmEcuacion::cmdCalcular_Click()
         MessageBox("Error: Coeficientes no numéricos");
         return;
     }
-    // Read with the same regional rules as the check, so that 1,5 is one and
-    // a half under a decimal comma.
+    // Se leen con las mismas reglas regionales que la comprobación, para que
+    // 1,5 sea uno y medio con coma decimal.
     const double a = ToDouble(ui->txtA->text());
     const double b = ToDouble(ui->txtB->text());
     const double c = ToDouble(ui->txtC->text());
@@ -72,7 +73,8 @@ void frmEcuacion::cmdCalcular_Click()
     }
 }
 
-// "Borrar": the hidden result boxes keep their texts until the next result.
+// "Borrar": las cajas de resultado ocultas conservan sus textos hasta el
+// siguiente resultado.
 void frmEcuacion::cmdBorrar_Click()
 {
     OcultarResultados();
@@ -96,7 +98,8 @@ void frmEcuacion::OcultarResultados()
     ui->lblIma2->setVisible(false);
 }
 
-// Read-only, not disabled: the coefficients can still be selected and copied.
+// De solo lectura, no desactivados: los coeficientes aún se pueden
+// seleccionar y copiar.
 void frmEcuacion::BloquearCoeficientes()
 {
     ui->txtA->setReadOnly(true);
@@ -133,7 +136,7 @@ void frmEcuacion::MostrarDosRaices()
     ui->txtSol2->setVisible(true);
 }
 
-// Each imaginary part is shown after a "+" with its own sign: -1,00 + -2,00 i.
+// Cada parte imaginaria sale tras un "+" con su propio signo: -1,00 + -2,00 i.
 void frmEcuacion::MostrarRaicesComplejas()
 {
     MostrarDosRaices();

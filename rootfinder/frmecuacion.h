@@ -11,16 +11,17 @@ namespace Ui {
 class frmEcuacion;
 }
 
-// "Resolución de una ecuación": solves a X² + b X + c = 0, complex roots
-// included. The result controls appear only as far as the kind of equation
-// needs them; while a result is shown the coefficients cannot be edited.
+// "Resolución de una ecuación": resuelve a X² + b X + c = 0, también con
+// raíces complejas. Solo aparecen los controles de resultado que necesita la
+// clase de ecuación; mientras se ve un resultado, los coeficientes no se
+// pueden editar.
 class frmEcuacion : public QWidget {
     Q_OBJECT
 public:
     explicit frmEcuacion(QWidget* parent = nullptr);
     ~frmEcuacion() override;
 
-    // Run once before the window is first shown.
+    // Se ejecuta una sola vez, antes de que la ventana se muestre.
     void Form_Load();
 
 private:

@@ -17,8 +17,8 @@ frmAreas::frmAreas(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
 
 frmAreas::~frmAreas() = default;
 
-// "Selecciona elemento": the typed choice must be exactly "1", "2" or "3";
-// anything else, a cancelled prompt included, leaves the form as it was.
+// "Selecciona elemento": lo escrito ha de ser exactamente "1", "2" o "3";
+// cualquier otra cosa, también cancelar, deja el formulario como estaba.
 void frmAreas::Command1_Click()
 {
     const QString elemento =
@@ -31,7 +31,8 @@ void frmAreas::Command1_Click()
         ui->txt2->setText("");
         ui->txt2->setVisible(true);
     } else if (elemento == "2") {
-        // The circle needs one datum: the second box keeps its text, hidden.
+        // El círculo necesita un solo dato: la segunda caja se oculta, pero
+        // conserva su texto.
         ui->lblElemento->setText("Círculo");
         ui->lblDato1->setText("Radio");
         ui->lblDato2->setVisible(false);
@@ -57,9 +58,9 @@ void frmAreas::Command1_Click()
     ui->cmdCalcular->setVisible(true);
 }
 
-// "Calcular": the formula of the shape named by lblElemento. Every datum is
-// tested before it is converted; an area beyond the double range is a
-// run-time error.
+// "Calcular": aplica la fórmula de la figura que nombra lblElemento. Cada dato
+// se comprueba antes de convertirlo; un área fuera del rango de double es un
+// error de ejecución.
 void frmAreas::cmdCalcular_Click()
 {
     const QString elemento = ui->lblElemento->text();
@@ -76,7 +77,7 @@ void frmAreas::cmdCalcular_Click()
     } else if (elemento == "Círculo") {
         if (IsNumericText(ui->txt1->text())) {
             const double radio = ToDouble(ui->txt1->text());
-            // Pi to fifteen significant digits, as the course writes it.
+            // Pi con quince cifras significativas, como lo escribe el curso.
             ui->txt3->setText(NumberText(CheckFinite(3.14159265358979 * Power(radio, 2))));
         } else {
             MessageBox("El radio ha de tener valor numérico");

@@ -11,9 +11,10 @@ namespace Ui {
 class frmAreas;
 }
 
-// "Areas": the area of a rectangle, a circle or a triangle. The shape is
-// picked by number in a prompt and kept as the caption of lblElemento; the
-// window then shows the data boxes that shape needs, labelled for it.
+// "Areas": el área de un rectángulo, un círculo o un triángulo. La figura se
+// elige por su número en un cuadro de entrada y se guarda como texto de
+// lblElemento; la ventana muestra entonces las cajas de datos que esa figura
+// necesita, con sus etiquetas.
 class frmAreas : public QWidget {
     Q_OBJECT
 public:

@@ -24,10 +24,10 @@ frm1::frm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm1>())
 
 frm1::~frm1() = default;
 
-// The whole-number exercises keep every value in 16 bits, sums included: a
-// sum beyond 16 bits is an overflow even where the final result would fit.
+// Los ejercicios con enteros guardan todo valor en 16 bits, sumas incluidas:
+// una suma que no cabe es un desbordamiento aunque el resultado final cupiera.
 
-// "1.1": the sum of two whole numbers.
+// "1.1": la suma de dos enteros.
 void frm1::cmd1_Click()
 {
     const Int16 n1 = ToInteger(InputPrompt("Introduce el primer sumando"));
@@ -36,8 +36,8 @@ void frm1::cmd1_Click()
     MessageBox(NumberText(n1) + " + " + NumberText(n2) + " = " + NumberText(suma));
 }
 
-// "1.2": the surface and volume of a sphere, with π as the fifteen-digit
-// value of the lab, not the double nearest to it.
+// "1.2": la superficie y el volumen de una esfera, con π escrito con las
+// quince cifras de la práctica, no con el double más cercano a π.
 void frm1::cmd2_Click()
 {
     const double pi = 3.14159265358979;
@@ -49,7 +49,7 @@ void frm1::cmd2_Click()
                "volumen: " + NumberText(volumen) + " metros cúbicos");
 }
 
-// "1.3": a number and its five successors, one a line.
+// "1.3": un número y sus cinco siguientes, uno por línea.
 void frm1::cmd3_Click()
 {
     const Int16 n = ToInteger(InputPrompt("Introduce un número"));
@@ -59,8 +59,8 @@ void frm1::cmd3_Click()
     MessageBox(mensaje);
 }
 
-// "1.4": degrees Celsius to Fahrenheit. The two pieces around "son" leave
-// two blanks after "ºC".
+// "1.4": de grados Celsius a Fahrenheit. Los dos trozos alrededor de "son"
+// dejan dos espacios tras "ºC".
 void frm1::cmd4_Click()
 {
     const double c = ToDouble(InputPrompt("Introduce grados celsius"));
@@ -68,7 +68,7 @@ void frm1::cmd4_Click()
     MessageBox(NumberText(c) + " ºC " + " son " + NumberText(f) + " ºF");
 }
 
-// "1.5": the mean of two whole numbers, truncated toward zero.
+// "1.5": la media de dos enteros, truncada hacia cero.
 void frm1::cmd5_Click()
 {
     const Int16 n1 = ToInteger(InputPrompt("Introduce el primer número"));
@@ -77,7 +77,7 @@ void frm1::cmd5_Click()
     MessageBox("n1: " + NumberText(n1) + ". n2: " + NumberText(n2) + ". Media: " + NumberText(media));
 }
 
-// "1.6": the mean of three whole numbers, truncated toward zero.
+// "1.6": la media de tres enteros, truncada hacia cero.
 void frm1::cmd6_Click()
 {
     const Int16 n1 = ToInteger(InputPrompt("Introduce el primer número"));
@@ -88,7 +88,7 @@ void frm1::cmd6_Click()
                ". Media: " + NumberText(media));
 }
 
-// "1.7": two numbers exchanged through a third variable.
+// "1.7": intercambia dos números mediante una tercera variable.
 void frm1::cmd7_Click()
 {
     Int16 x = ToInteger(InputPrompt("Introduce el primer número"));
@@ -99,7 +99,7 @@ void frm1::cmd7_Click()
     MessageBox("x: " + NumberText(x) + ". y: " + NumberText(y));
 }
 
-// "1.8": three numbers rotated through a third variable.
+// "1.8": rota tres números mediante una variable auxiliar.
 void frm1::cmd8_Click()
 {
     Int16 x = ToInteger(InputPrompt("Introduce el primer número"));
@@ -112,7 +112,7 @@ void frm1::cmd8_Click()
     MessageBox("x: " + NumberText(x) + ". y: " + NumberText(y) + ". z: " + NumberText(z));
 }
 
-// "1.9": seconds as hours, minutes and seconds.
+// "1.9": una cantidad de segundos en horas, minutos y segundos.
 void frm1::cmd9_Click()
 {
     const Int16 t = ToInteger(InputPrompt("Introduce cantidad total de segundos"));

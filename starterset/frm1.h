@@ -11,9 +11,9 @@ namespace Ui {
 class frm1;
 }
 
-// "StarterSet": the nine exercises of the first lab. Each asks for its data
-// in input prompts and answers in one message box; what is typed goes
-// straight into a strict conversion.
+// "StarterSet": los nueve ejercicios de la primera práctica. Cada uno pide
+// sus datos en cuadros de entrada y responde en un cuadro de mensaje; lo que
+// se escribe va directo a una conversión estricta, sin comprobarlo antes.
 class frm1 : public QWidget {
     Q_OBJECT
 public:

@@ -20,8 +20,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "1: Primo": looks for the first divisor from 2 up. It is found at the
-// latest at n itself, and then n is prime.
+// "1: Primo": busca el primer divisor desde 2 hacia arriba. Como mucho se
+// encuentra en el propio n, y entonces n es primo.
 void Form1::cmdEj1_Click()
 {
     ui->pctRes->Clear();
@@ -50,7 +50,7 @@ void Form1::cmdEj1_Click()
     }
 }
 
-// "2: Cuadrado": the square of every typed number until a 0.
+// "2: Cuadrado": el cuadrado de cada número escrito, hasta un 0.
 void Form1::cmdEj2_Click()
 {
     ui->pctRes->Clear();
@@ -62,8 +62,8 @@ void Form1::cmdEj2_Click()
     } while (n != 0);
 }
 
-// "3: Suma pares": adds the positive even numbers typed until a 0; odd and
-// negative ones are left out.
+// "3: Suma pares": suma los pares positivos escritos hasta un 0; los impares
+// y los negativos no cuentan.
 void Form1::cmdEj3_Click()
 {
     ui->pctRes->Clear();
@@ -79,8 +79,8 @@ void Form1::cmdEj3_Click()
     ui->pctRes->Print("=\r\n" + NumberText(suma));
 }
 
-// "4: Tabla multiplicar": each typed number's table replaces the last one;
-// the closing 0 leaves the last table in place.
+// "4: Tabla multiplicar": la tabla de cada número escrito sustituye a la
+// anterior; el 0 final deja la última tabla en su sitio.
 void Form1::cmdEj4_Click()
 {
     Int16 n;
@@ -94,8 +94,8 @@ void Form1::cmdEj4_Click()
     } while (n != 0);
 }
 
-// "5: Número dígitos": counts the powers of ten up to the number, which gives
-// the digits of its whole part; anything below 10 has one.
+// "5: Número dígitos": cuenta las potencias de diez hasta el número, lo que da
+// las cifras de su parte entera; todo lo menor que 10 tiene una.
 void Form1::cmdEj5_Click()
 {
     ui->pctRes->Clear();

@@ -11,8 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "WhileLoops While y Do-Loop": five exercises on loops that end on a
-// condition, printing into pctRes.
+// "WhileLoops While y Do-Loop": cinco ejercicios de bucles que terminan con
+// una condición; escriben en pctRes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
