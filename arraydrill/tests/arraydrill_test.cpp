@@ -2,11 +2,14 @@
 // ArrayDrill: the array routines on small fixtures, and each exercise button
 // as a user sees it in the output area.
 #include "form1.h"
-#include "program.h"
-#include "scriptedsession.h"
 #include "vectores.h"
 
-#include <QProcess>
+#include "arrays.h"
+#include "clickwithanswers.h"
+#include "freshprocess.h"
+#include "program.h"
+#include "regionalsettings.h"
+
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -16,23 +19,12 @@ using namespace arraydrill;
 
 namespace {
 
-Array<double> Doubles(std::initializer_list<double> values)
-{
-    Array<double> v(1, Int32(int(values.size())));
-    Int32 k = 1;
-    for (double value : values)
-        v[k++] = value;
-    return v;
-}
-
-Array<Int16> Ints(int size, std::initializer_list<int> values)
-{
-    Array<Int16> v(1, size);
-    Int32 k = 1;
-    for (int value : values)
-        v[k++] = value;
-    return v;
-}
+// In a fresh process: the first lottery draw after the program starts.
+const FreshProcessTask firstDraw("firstLotoDraw", [](const QString&) {
+    Form1 form;
+    form.show();
+    return ClickWithAnswers(form, "cmd8", {}).lines.join(u'|');
+});
 
 QList<double> Marks(const QStringList& lines)
 {
@@ -47,11 +39,13 @@ QList<double> Marks(const QStringList& lines)
 class ArrayDrillTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { RunFreshProcessTaskIfAsked(); }
+
 private slots:
     void initTestCase() { SetUpRunTime(QStringLiteral("ArrayDrill")); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    void init() { form.show(); }
 
-    void printFirstLotoDraw();
     void firstLotoDrawRepeatsOnEveryStart();
 
     void extremePositionsTakeTheFirstOfEqualElements_data();
@@ -73,42 +67,16 @@ private slots:
     void decimalPeriodUnderEnglishSettings();
 
 private:
-    // The printed lines after clicking the named button of a fresh window.
-    QStringList LinesAfterClicking(const char* button);
+    // The printed lines after clicking the named button.
+    QStringList LinesAfterClicking(const QString& button) { return ClickWithAnswers(form, button, {}).lines; }
     Form1 form;
-    ScriptedSession session;
 };
-
-QStringList ArrayDrillTest::LinesAfterClicking(const char* button)
-{
-    form.show();
-    Click(Find<QPushButton>(form, button));
-    return Find<OutputArea>(form, "pctRes")->PrintedText().split(u'\n');
-}
-
-// Run alone in a fresh process by firstLotoDrawRepeatsOnEveryStart.
-void ArrayDrillTest::printFirstLotoDraw()
-{
-    if (!qEnvironmentVariableIsSet("ARRAYDRILL_FIRST_DRAW"))
-        QSKIP("runs in a fresh process of its own");
-    QTextStream(stdout) << "draw:" << LinesAfterClicking("cmd8").join(u'|') << '\n';
-}
 
 void ArrayDrillTest::firstLotoDrawRepeatsOnEveryStart()
 {
-    auto firstDraw = [] {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ARRAYDRILL_FIRST_DRAW"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("printFirstLotoDraw")});
-        child.waitForFinished();
-        static const QRegularExpression draw(QStringLiteral("draw:(.*)"));
-        return draw.match(QString::fromUtf8(child.readAllStandardOutput())).captured(1);
-    };
-    const QString first = firstDraw();
+    const QString first = RunInFreshProcess("firstLotoDraw");
     QCOMPARE(first.split(u'|').size(), 6);
-    QCOMPARE(firstDraw(), first);
+    QCOMPARE(RunInFreshProcess("firstLotoDraw"), first);
 
     LinesAfterClicking("cmd1"); // a reseeded button first: the draw goes on from its sequence
     QVERIFY(LinesAfterClicking("cmd8").join(u'|') != first);
@@ -130,9 +98,7 @@ void ArrayDrillTest::extremePositionsTakeTheFirstOfEqualElements()
 {
     QFETCH(QList<double>, marks);
     QFETCH(int, count);
-    Array<double> v(1, int(marks.size()));
-    for (int k = 1; k <= marks.size(); ++k)
-        v[k] = marks[k - 1];
+    const Array<double> v = Doubles(marks);
     QTEST(int(iMin(count, v).value()), "smallest");
     QTEST(int(iMax(count, v).value()), "largest");
 }
@@ -171,9 +137,7 @@ void ArrayDrillTest::selectionSort_data()
 void ArrayDrillTest::selectionSort()
 {
     QFETCH(QList<double>, marks);
-    Array<double> v(1, int(marks.size()));
-    for (int k = 1; k <= marks.size(); ++k)
-        v[k] = marks[k - 1];
+    Array<double> v = Doubles(marks);
     OrdenaVector(int(marks.size()), v);
     std::sort(marks.begin(), marks.end());
     for (int k = 1; k <= marks.size(); ++k)
@@ -234,7 +198,7 @@ void ArrayDrillTest::markButtonsPrintTheMarksAndTheirResult()
     QFETCH(int, marks);
     QFETCH(QString, label);
     QFETCH(std::function<double(QList<double>)>, expected);
-    const QStringList lines = LinesAfterClicking(button.toUtf8().constData());
+    const QStringList lines = LinesAfterClicking(button);
     QCOMPARE(lines.size(), marks + 1);
     static const QRegularExpression mark(QStringLiteral(R"(^\d{1,2},\d\d$)"));
     for (const QString& line : lines.first(marks)) {
@@ -297,7 +261,7 @@ void ArrayDrillTest::reseededButtonsDiffer()
 
 void ArrayDrillTest::decimalPeriodUnderEnglishSettings()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const RegionalSettings settings(kEnglish);
     const QStringList lines = LinesAfterClicking("cmd4");
     QVERIFY(QRegularExpression(QStringLiteral(R"(^Media: \d+\.\d\d$)")).match(lines.last()).hasMatch());
     QVERIFY(QRegularExpression(QStringLiteral(R"(^\d{1,2}\.\d\d$)")).match(lines.first()).hasMatch());
