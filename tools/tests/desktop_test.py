@@ -49,8 +49,10 @@ class DesktopTest(unittest.TestCase):
 
     def test_every_window_opens_as_a_frame_whose_shown_boxes_are_named(self):
         with open(os.path.join(BIN, "..", "programs.txt")) as catalogue:
-            programs = [name for name in catalogue.read().split() if os.path.exists(os.path.join(BIN, name))]
+            programs = catalogue.read().split()
         self.assertTrue(programs)
+        # Every program of the catalogue is built: a missing one is a broken build.
+        self.assertEqual([name for name in programs if not os.access(os.path.join(BIN, name), os.X_OK)], [])
         for name in programs:
             with self.subTest(program=name):
                 program = self.run_program(name)
