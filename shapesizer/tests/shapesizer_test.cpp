@@ -2,8 +2,10 @@
 #include "frmareas.h"
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -22,8 +24,6 @@ const QStringList kOneDatum = {"Command1", "lblElemento", "lblDato1", "txt1", "l
                                "Command3"};
 const QStringList kTwoData = {"Command1", "lblElemento", "lblDato1", "txt1", "lblDato2", "txt2",
                               "lbl3",     "txt3",        "cmdCalcular", "Command3"};
-
-void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
 QString AccessibleName(QWidget* control)
 {
@@ -92,22 +92,15 @@ class ShapeSizerTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("ShapeSizer"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // Only the two buttons are on show, so they alone take the focus.
     void opensWithOnlyTheTwoButtons()
     {
         ScriptedSession session;
         Areas areas(session);
-        QVERIFY(QTest::qWaitForWindowActive(&areas.form));
 
         QCOMPARE(areas.Shown(), kAtStart);
-        QStringList order;
-        for (int i = 0; i < 3; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(order, (QStringList{"Command1", "Command3", "Command1"}));
+        QCOMPARE(TabOrder(areas.form), (QStringList{"Command1", "Command3", "Command1"}));
     }
 
     void eachShapeShowsTheBoxesItNeeds_data()
@@ -159,26 +152,19 @@ private slots:
     {
         QTest::addColumn<QString>("eleccion");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("rectangle") << "1" << QStringList{"Command1", "txt1", "txt2", "cmdCalcular", "Command3"};
-        QTest::newRow("circle") << "2" << QStringList{"Command1", "txt1", "cmdCalcular", "Command3"};
+        QTest::newRow("rectangle") << "1"
+                                   << QStringList{"Command1", "txt1", "txt2", "cmdCalcular", "Command3", "Command1"};
+        QTest::newRow("circle") << "2" << QStringList{"Command1", "txt1", "cmdCalcular", "Command3", "Command1"};
     }
 
     void tabGoesThroughTheBoxesOnShow()
     {
         QFETCH(QString, eleccion);
-        QFETCH(QStringList, order);
         ScriptedSession session;
         Areas areas(session);
-        QVERIFY(QTest::qWaitForWindowActive(&areas.form));
         areas.Elegir(eleccion);
-        Find<QPushButton>(areas.form, "Command1")->setFocus();
 
-        QStringList visited;
-        for (int i = 0; i < order.size(); ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, order);
+        QTEST(TabOrder(areas.form, "Command1"), "order");
     }
 
     // The circle hides the second box and its label as they stand; the
@@ -279,8 +265,7 @@ private slots:
         QFETCH(QString, dato1);
         QFETCH(QString, dato2);
         QFETCH(QString, area);
-        if (decimalPeriod)
-            UseDecimalPeriod();
+        const RegionalSettings settings(decimalPeriod);
         ScriptedSession session;
         Areas areas(session);
         areas.Elegir(eleccion);
@@ -321,8 +306,7 @@ private slots:
         QFETCH(QString, dato1);
         QFETCH(QString, dato2);
         QFETCH(QString, message);
-        if (decimalPeriod)
-            UseDecimalPeriod();
+        const RegionalSettings settings(decimalPeriod);
         ScriptedSession session;
         Areas areas(session);
         areas.Elegir(eleccion);
