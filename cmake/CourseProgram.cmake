@@ -4,6 +4,15 @@
 function(add_course_form library)
   add_library(${library} STATIC ${ARGN})
   target_link_libraries(${library} PUBLIC frame_form)
+  course_code_for_stepping(${library})
+endfunction()
+
+# course_code_for_stepping(<library>): the course's own code is built so that
+# the launcher's step-through view follows it line by line under gdb: debug
+# information, and no optimisation that moves lines or drops variables. The
+# frame's run time keeps the build type's optimisation.
+function(course_code_for_stepping library)
+  target_compile_options(${library} PRIVATE -g -O0)
 endfunction()
 
 # add_course_program(<name> <form library>

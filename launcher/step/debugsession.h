@@ -19,7 +19,8 @@ struct StepVariable {
     QString name;         // as in the code
     QString value;        // as the program would write it: integers as numbers, doubles as
                           // NumberText writes them (regional decimal mark), texts in quotes,
-                          // arrays as "(1 To 3) = 4; 5; 6"; "sin valor" when not yet initialised
+                          // arrays as their bounds and elements, "(1 a 3): 4; 5; 6"; "sin valor" when
+                          // not yet initialised
     bool changed = false; // changed since the previous stop in the same routine call
 };
 

@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: MIT
+#include "debugsession.h"
+
+#include "miparser.h"
+#include "values.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace launcher {
+
+namespace {
+
+const QString kNoValue = QStringLiteral("sin valor");
+
+QString NoGdb()
+{
+    return QStringLiteral("Paso a paso necesita el depurador gdb, que no está instalado en este equipo.");
+}
+
+QString NoTracing()
+{
+    return QStringLiteral("Este equipo no permite seguir la ejecución de un programa, así que Paso a paso no está disponible.");
+}
+
+// A value as the program would write it, from the kind and raw text that
+// -course-frame-variables gives (printers.py).
+QString Written(const QString& kind, const QString& raw)
+{
+    if (kind == u"integer") {
+        bool ok = false;
+        const qlonglong number = raw.toLongLong(&ok);
+        if (ok && number >= Int32::Min && number <= Int32::Max)
+            return NumberText(Int32(number));
+        return ok ? QString::number(number) : kNoValue;
+    }
+    if (kind == u"double") {
+        bool ok = false;
+        const double number = raw.toDouble(&ok);
+        return ok ? NumberText(number) : kNoValue;
+    }
+    if (kind == u"text")
+        return u'"' + raw + u'"';
+    if (kind == u"bool")
+        return raw == u"1" ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    return kNoValue;
+}
+
+QString WrittenArray(const mi::Value& variable)
+{
+    QStringList items;
+    for (const mi::Value& item : variable[u"items"].items())
+        items.append(Written(item[u"kind"].text(), item[u"value"].text()));
+    return QStringLiteral("(%1 a %2): %3").arg(variable[u"low"].text(), variable[u"high"].text(), items.join(u"; "));
+}
+
+enum class Step { None, Next, In, Out, Continue };
+
+// One call of a routine, as far as its stops have shown it. A local has its
+// value once the line that declares it has run in this call: a line has run
+// when a Siguiente or Entrar from it stopped again in this call. A block
+// entered anew (a loop's body on its next pass) loses the lines that declare
+// its variables, which run again.
+struct Activation {
+    int depth = 0;
+    QString function;
+    QSet<int> linesRun;
+    QSet<QString> blocks;
+    QHash<QString, QString> values;
+};
+
+} // namespace
+
+struct DebugSession::State {
+    enum class Phase { Idle, Starting, Running, Stepping, Paused, Ending, Ended };
+
+    DebugSession& self;
+    CourseProgram program;
+    SuiteLayout layout;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess gdb;
+    QByteArray output;
+    quint64 nextToken = 1;
+    std::map<quint64, std::function<void(const mi::Record&)>> answers;
+    Phase phase = Phase::Idle;
+    bool following = false;
+    QString root; // the source tree's folder as the debug information names it
+    QSet<QString> handlerBreakpoints;
+    QString errorCatchpoint;
+    qint64 inferior = 0;
+    int exitStatus = 0;
+    QString unavailable; // why stepping cannot go on, once known
+    QList<Activation> activations;
+    Step lastStep = Step::None;
+    int lastDepth = -1;
+    int lastLine = 0;
+    StepStop lastStop;
+    QTimer resumed;
+
+    State(DebugSession& session, const CourseProgram& course, const SuiteLayout& suite)
+        : self(session), program(course), layout(suite)
+    {
+        resumed.setSingleShot(true);
+        resumed.setInterval(150);
+        QObject::connect(&resumed, &QTimer::timeout, &self, [this] {
+            if (phase == Phase::Stepping)
+                emit self.Resumed();
+        });
+        QObject::connect(&gdb, &QProcess::readyReadStandardOutput, &self, [this] { Read(); });
+        QObject::connect(&gdb, &QProcess::errorOccurred, &self, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                Fail(NoGdb());
+        });
+        QObject::connect(&gdb, &QProcess::finished, &self, [this] { Finished(); });
+    }
+
+    void Send(const QByteArray& command, std::function<void(const mi::Record&)> answer = {})
+    {
+        if (gdb.state() == QProcess::NotRunning)
+            return;
+        const quint64 token = nextToken++;
+        if (answer)
+            answers[token] = std::move(answer);
+        gdb.write(QByteArray::number(token) + command + '\n');
+    }
+
+    void Console(const QString& command, std::function<void(const mi::Record&)> answer = {})
+    {
+        Send("-interpreter-exec console " + mi::Quote(command), std::move(answer));
+    }
+
+    void Read()
+    {
+        output += gdb.readAllStandardOutput();
+        qsizetype end;
+        while ((end = output.indexOf('\n')) >= 0) {
+            const QByteArray line = output.left(end);
+            output.remove(0, end + 1);
+            if (const auto record = mi::ParseRecord(line))
+                Dispatch(*record);
+        }
+    }
+
+    void Dispatch(const mi::Record& record)
+    {
+        switch (record.type) {
+        case mi::Record::Type::Result:
+            if (record.token) {
+                const auto answer = answers.find(*record.token);
+                if (answer != answers.end()) {
+                    const auto callback = std::move(answer->second);
+                    answers.erase(answer);
+                    callback(record);
+                }
+            }
+            break;
+        case mi::Record::Type::ExecAsync:
+            if (record.klass == u"stopped")
+                Stopped(record.results);
+            break;
+        case mi::Record::Type::NotifyAsync:
+            if (record.klass == u"thread-group-started")
+                inferior = record.results[u"pid"].text().toLongLong();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Start()
+    {
+        const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdbPath.isEmpty())
+            return Fail(NoGdb());
+        phase = Phase::Starting;
+        gdb.setProgram(gdbPath);
+        gdb.setArguments({QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
+                          layout.ProgramPath(program)});
+        gdb.setProcessChannelMode(QProcess::SeparateChannels);
+        gdb.setStandardErrorFile(QProcess::nullDevice());
+        gdb.start();
+        if (!gdb.waitForStarted())
+            return; // errorOccurred has said why
+        Send("-gdb-set mi-async on");
+        Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
+        Send("-gdb-set startup-with-shell off");
+        Send("-inferior-tty-set /dev/null");
+        Console(QStringLiteral("source ") + layout.SourcePath(QStringLiteral("launcher/step/printers.py")),
+                [this](const mi::Record& answer) {
+                    if (answer.klass == u"error")
+                        Fail(QStringLiteral("Paso a paso no encuentra sus archivos para el depurador: "
+                                            "vuelva a instalar el programa."));
+                });
+        const QProcessEnvironment launcher = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys())
+            if (!launcher.contains(name) || launcher.value(name) != environment.value(name))
+                Console(QStringLiteral("set environment %1=%2").arg(name, environment.value(name)));
+        for (const QString& name : launcher.keys())
+            if (!environment.contains(name))
+                Console(QStringLiteral("unset environment ") + name);
+        for (const QString& handler : program.handlers)
+            Send("-break-insert -f " + mi::Quote(handler), [this](const mi::Record& answer) {
+                const mi::Value& breakpoint = answer.results[u"bkpt"];
+                handlerBreakpoints.insert(breakpoint[u"number"].text());
+                if (root.isEmpty())
+                    root = SourceRoot(breakpoint[u"fullname"].text());
+            });
+        Send("-catch-throw -r " + mi::Quote(QStringLiteral("^RunTimeError$")), [this](const mi::Record& answer) {
+            errorCatchpoint = answer.results.At(u"bkpt.number").text();
+        });
+        Send("-file-list-exec-source-files", [this](const mi::Record& answer) {
+            SkipAllBut(answer.results[u"files"]);
+            Send("-exec-run", [this](const mi::Record& run) {
+                if (run.klass == u"error")
+                    return Fail(NoTracing());
+                if (phase == Phase::Starting)
+                    phase = Phase::Running;
+            });
+        });
+    }
+
+    // The folder that holds the source tree, from the full name gdb gives
+    // one of the program's own files.
+    QString SourceRoot(const QString& fullname) const
+    {
+        for (const QString& source : program.sources)
+            if (fullname.endsWith(u'/' + source))
+                return fullname.chopped(source.size());
+        return {};
+    }
+
+    // The program's own source, relative to the source tree, or nothing.
+    QString ProgramSource(const QString& fullname) const
+    {
+        if (root.isEmpty() || !fullname.startsWith(root))
+            return {};
+        const QString relative = fullname.mid(root.size());
+        return program.sources.contains(relative) ? relative : QString();
+    }
+
+    // Stepping stops only in the program's own files: every other file with
+    // debug information (the frame's headers, Qt's and the C++ library's
+    // inline code, generated code) is skipped, a whole folder at a time
+    // where the folder holds none of the program's files.
+    void SkipAllBut(const mi::Value& files)
+    {
+        QSet<QString> ownFolders;
+        for (const QString& source : program.sources)
+            ownFolders.insert(QFileInfo(root + source).path());
+        QSet<QString> skips;
+        for (const mi::Value& file : files.items()) {
+            const QString fullname = file[u"fullname"].text();
+            if (fullname.isEmpty() || !ProgramSource(fullname).isEmpty())
+                continue;
+            const QString folder = QFileInfo(fullname).path();
+            skips.insert(ownFolders.contains(folder) || root.isEmpty() ? QStringLiteral("skip -fi ") + fullname
+                                                                       : QStringLiteral("skip -gfi ") + folder + "/*");
+        }
+        for (const QString& skip : skips)
+            Console(skip);
+    }
+
+    void Stopped(const mi::Value& results)
+    {
+        resumed.stop();
+        const QString reason = results[u"reason"].text();
+        if (reason.startsWith(u"exited")) {
+            exitStatus = reason == u"exited" ? results[u"exit-code"].text().toInt(nullptr, 8) : reason == u"exited-normally" ? 0 : 1;
+            inferior = 0;
+            phase = Phase::Ending;
+            Send("-gdb-exit");
+            return;
+        }
+        if (phase == Phase::Ending)
+            return;
+        const QString breakpoint = results[u"bkptno"].text();
+        const mi::Value& frame = results[u"frame"];
+        if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
+            return RunTimeErrorRaised();
+        if (handlerBreakpoints.contains(breakpoint)) {
+            activations.clear();
+            lastStep = Step::None;
+            if (following) {
+                emit self.HandlerStarted(StopAt(frame));
+                return Resume("-exec-continue");
+            }
+        } else if (ProgramSource(frame[u"fullname"].text()).isEmpty()) {
+            // The handler has ended and the frame goes on: run until the next one.
+            lastStep = Step::None;
+            emit self.Resumed();
+            return Resume("-exec-continue");
+        }
+        Report(StopAt(frame), [this](const StepStop& stop) {
+            phase = Phase::Paused;
+            lastStop = stop;
+            emit self.Paused(stop);
+        });
+    }
+
+    StepStop StopAt(const mi::Value& frame) const
+    {
+        StepStop stop;
+        stop.function = frame[u"func"].text().section(u'(', 0, 0).section(QStringLiteral("::"), -1);
+        stop.source = ProgramSource(frame[u"fullname"].text());
+        stop.line = frame[u"line"].text().toInt();
+        return stop;
+    }
+
+    // The stop with the variables of its routine, read in one command.
+    void Report(StepStop stop, std::function<void(const StepStop&)> done)
+    {
+        Send("-course-frame-variables", [this, stop, done](const mi::Record& answer) mutable {
+            Describe(stop, answer.results);
+            done(stop);
+        });
+    }
+
+    void Describe(StepStop& stop, const mi::Value& answer)
+    {
+        const int depth = answer[u"depth"].text().toInt();
+        while (!activations.isEmpty() && activations.last().depth >= depth
+               && !(activations.last().depth == depth && activations.last().function == stop.function))
+            activations.removeLast();
+        const bool known = !activations.isEmpty() && activations.last().depth == depth;
+        if (!known)
+            activations.append({depth, stop.function, {}, {}, {}});
+        Activation& call = activations.last();
+        if (known && lastDepth == depth && (lastStep == Step::Next || lastStep == Step::In))
+            call.linesRun.insert(lastLine);
+
+        const QList<mi::Value> variables = answer[u"variables"].items();
+        QSet<QString> blocks;
+        for (const mi::Value& variable : variables) {
+            const QString block = variable[u"block"].text();
+            blocks.insert(block);
+            if (!call.blocks.contains(block))
+                call.linesRun.remove(variable[u"line"].text().toInt());
+        }
+        QHash<QString, QString> values;
+        for (const mi::Value& variable : variables) {
+            StepVariable shown;
+            shown.name = variable[u"name"].text();
+            const QString kind = variable[u"kind"].text();
+            const bool set = variable[u"arg"].text() == u"1" || call.linesRun.contains(variable[u"line"].text().toInt());
+            shown.value = !set ? kNoValue
+                        : kind == u"array" ? WrittenArray(variable)
+                                           : Written(kind, variable[u"value"].text());
+            shown.changed = known && call.values.contains(shown.name) && call.values.value(shown.name) != shown.value;
+            values.insert(shown.name, shown.value);
+            stop.variables.append(shown);
+        }
+        call.blocks = blocks;
+        call.values = values;
+        lastDepth = depth;
+        lastLine = stop.line;
+    }
+
+    // A run-time error is being raised: the innermost call in the program's
+    // own code is where, and the error's kind gives the frame's own message.
+    // The kind is read from the thrown object (after its vtable pointer).
+    void RunTimeErrorRaised()
+    {
+        Send("-data-evaluate-expression " + mi::Quote(QStringLiteral("*(int*)((char*)$_probe_arg0 + sizeof(void*))")),
+             [this](const mi::Record& kindAnswer) {
+                 const QString message = RunTimeError(ErrorKind(kindAnswer.results[u"value"].text().toInt())).message();
+                 Send("-stack-list-frames", [this, message](const mi::Record& stack) {
+                     for (const mi::Value& frame : stack.results[u"stack"].items()) {
+                         if (ProgramSource(frame[u"fullname"].text()).isEmpty())
+                             continue;
+                         Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
+                         lastStep = Step::None;
+                         return Report(StopAt(frame), [this, message](const StepStop& where) {
+                             emit self.RuntimeError(where, message);
+                             Resume("-exec-continue"); // the program shows its message and ends
+                         });
+                     }
+                     Resume("-exec-continue");
+                 });
+             });
+    }
+
+    void Resume(const QByteArray& command)
+    {
+        phase = Phase::Stepping;
+        Send(command, [this](const mi::Record& answer) {
+            if (answer.klass == u"error" && phase == Phase::Stepping) { // e.g. no caller to return to
+                phase = Phase::Paused;
+                emit self.Paused(lastStop);
+            }
+        });
+    }
+
+    void StepBy(Step step, const QByteArray& command)
+    {
+        if (phase != Phase::Paused)
+            return;
+        lastStep = step;
+        Resume(command);
+        if (step == Step::Continue)
+            emit self.Resumed();
+        else
+            resumed.start();
+    }
+
+    void Fail(const QString& reason)
+    {
+        if (phase == Phase::Ended || !unavailable.isEmpty())
+            return;
+        unavailable = reason;
+        if (gdb.state() != QProcess::NotRunning)
+            return End(); // Finished says why
+        phase = Phase::Ended;
+        emit self.Unavailable(reason);
+    }
+
+    // gdb ends, and with it the program it runs; a gdb that does not answer
+    // is killed, and so is the program it leaves behind.
+    void End()
+    {
+        if (phase == Phase::Idle || phase == Phase::Ended) {
+            phase = Phase::Ended;
+            return;
+        }
+        phase = Phase::Ending;
+        if (gdb.state() != QProcess::NotRunning) {
+            gdb.write("-gdb-exit\n");
+            if (!gdb.waitForFinished(3000)) {
+                gdb.kill();
+                gdb.waitForFinished(1000);
+            }
+        }
+        KillProgram();
+        phase = Phase::Ended;
+    }
+
+    void KillProgram()
+    {
+        if (inferior > 0)
+            ::kill(pid_t(inferior), SIGKILL);
+        inferior = 0;
+    }
+
+    void Finished()
+    {
+        const bool asked = phase == Phase::Ending;
+        const bool starting = phase == Phase::Starting;
+        KillProgram();
+        if (phase == Phase::Idle || phase == Phase::Ended)
+            return;
+        phase = Phase::Ended;
+        if (starting && unavailable.isEmpty())
+            unavailable = NoTracing();
+        if (!unavailable.isEmpty())
+            emit self.Unavailable(unavailable);
+        else
+            emit self.Ended(asked ? exitStatus : 1);
+    }
+};
+
+DebugSession::DebugSession(const CourseProgram& program, const SuiteLayout& layout, QObject* parent)
+    : QObject(parent), state_(std::make_unique<State>(*this, program, layout))
+{
+}
+
+DebugSession::~DebugSession()
+{
+    blockSignals(true);
+    state_->End();
+}
+
+void DebugSession::SetProgramEnvironment(const QProcessEnvironment& environment) { state_->environment = environment; }
+
+void DebugSession::Start()
+{
+    if (state_->phase == State::Phase::Idle)
+        state_->Start();
+}
+
+void DebugSession::SetFollowing(bool following) { state_->following = following; }
+void DebugSession::Next() { state_->StepBy(Step::Next, "-exec-next"); }
+void DebugSession::StepIn() { state_->StepBy(Step::In, "-exec-step"); }
+void DebugSession::StepOut() { state_->StepBy(Step::Out, "-exec-finish"); }
+void DebugSession::Continue() { state_->StepBy(Step::Continue, "-exec-continue"); }
+
+void DebugSession::Stop()
+{
+    if (state_->phase != State::Phase::Idle && state_->phase != State::Phase::Ended)
+        state_->End();
+}
+
+bool DebugSession::IsPaused() const { return state_->phase == State::Phase::Paused; }
+
+bool DebugSession::IsRunning() const
+{
+    return state_->phase != State::Phase::Idle && state_->phase != State::Phase::Ended;
+}
+
+} // namespace launcher

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+// The step-through engine on real programs under gdb, without the step
+// view: each program is worked from inside by the preloaded step driver
+// (tests/stepdriver.cpp), and every session must leave no process behind.
+#include "debugsession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace launcher;
+
+namespace {
+
+const CourseProgram& Program(const QString& folder)
+{
+    const std::vector<CourseProgram>& programs = CoursePrograms();
+    const auto found = std::find_if(programs.begin(), programs.end(),
+                                    [&](const CourseProgram& program) { return program.folder == folder; });
+    if (found == programs.end())
+        qFatal("no program %s in the catalogue", qPrintable(folder));
+    return *found;
+}
+
+// Every process below this one, from /proc.
+QList<pid_t> Descendants(pid_t parent = getpid())
+{
+    QList<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' '); // after "pid (name)"
+        if (fields.value(2).toInt() == parent)
+            found << pid << Descendants(pid);
+    }
+    return found;
+}
+
+bool Gone(pid_t pid) { return ::kill(pid, 0) != 0; }
+
+// A program under the engine, worked by the step driver.
+class Run {
+public:
+    Run(const QString& folder, const QString& actions, const QString& answers = {})
+        : session(Program(folder), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STEP_DRIVER));
+        environment.insert(QStringLiteral("STEP_DRIVER_ACTIONS"), actions);
+        environment.insert(QStringLiteral("STEP_DRIVER_ANSWERS"), answers);
+        session.SetProgramEnvironment(environment);
+        QObject::connect(&session, &DebugSession::Unavailable, [](const QString& reason) {
+            QFAIL(qPrintable("stepping unavailable: " + reason));
+        });
+    }
+
+    // The next pause, after starting or stepping.
+    StepStop Pause()
+    {
+        if (!paused.wait(10000) && paused.isEmpty())
+            qFatal("no pause");
+        const StepStop stop = paused.takeFirst().at(0).value<StepStop>();
+        if (!paused.isEmpty())
+            qFatal("more than one pause after one step");
+        processes = std::max(processes, Descendants());
+        return stop;
+    }
+
+    StepStop Next() { session.Next(); return Pause(); }
+
+    // Stops the run, which must end and leave nothing behind.
+    void EndAndCheck()
+    {
+        const QList<pid_t> seen = processes;
+        if (session.IsRunning()) {
+            session.Stop();
+            QVERIFY(!session.IsRunning());
+        }
+        QTRY_COMPARE(ended.size(), 1);
+        QVERIFY2(seen.size() >= 2, "gdb and the program were running");
+        for (const pid_t pid : seen)
+            QVERIFY2(Gone(pid), qPrintable(QStringLiteral("process %1 left behind").arg(pid)));
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
+    DebugSession session;
+    QSignalSpy paused{&session, &DebugSession::Paused};
+    QSignalSpy ended{&session, &DebugSession::Ended};
+    QList<pid_t> processes;
+};
+
+QString ValueOf(const StepStop& stop, const QString& name)
+{
+    for (const StepVariable& variable : stop.variables)
+        if (variable.name == name)
+            return variable.value;
+    return QStringLiteral("(no %1)").arg(name);
+}
+
+QStringList Changed(const StepStop& stop)
+{
+    QStringList names;
+    for (const StepVariable& variable : stop.variables)
+        if (variable.changed)
+            names << variable.name;
+    return names;
+}
+
+} // namespace
+
+class DebugSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<StepStop>(); }
+
+    // Suma's handler pauses on its first line with nothing read yet, then
+    // each step reads one operand, and the sum is marked as it is made.
+    void sumaHandlerSeesItsOperandsAndTheSum()
+    {
+        Run run(QStringLiteral("suma"), QStringLiteral("txtOp1=30;txtOp2=12;cmdSum"));
+        run.session.Start();
+        StepStop stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("cmdSum_Click"));
+        QCOMPARE(stop.source, QStringLiteral("suma/frmsuma.cpp"));
+        QCOMPARE(stop.line, 24);
+        QCOMPARE(stop.variables.size(), 3);
+        for (const StepVariable& variable : stop.variables)
+            QCOMPARE(variable.value, QStringLiteral("sin valor"));
+        stop = run.Next();
+        QCOMPARE(stop.line, 25);
+        QCOMPARE(ValueOf(stop, "op1"), QStringLiteral("30"));
+        QCOMPARE(ValueOf(stop, "op2"), QStringLiteral("sin valor"));
+        QCOMPARE(Changed(stop), QStringList{"op1"});
+        run.Next();
+        stop = run.Next();
+        QCOMPARE(stop.line, 27);
+        QCOMPARE(ValueOf(stop, "op2"), QStringLiteral("12"));
+        QCOMPARE(ValueOf(stop, "res"), QStringLiteral("42"));
+        QCOMPARE(Changed(stop), QStringList{"res"});
+
+        // Continuar: the handler ends and the program waits for the student.
+        QSignalSpy resumed(&run.session, &DebugSession::Resumed);
+        run.session.Continue();
+        QCOMPARE(resumed.size(), 1);
+        QVERIFY(!run.session.IsPaused());
+        QTest::qWait(300);
+        QVERIFY(run.paused.isEmpty());
+        run.EndAndCheck();
+    }
+
+    // Entrar stops in the program's own routine with its parameter, and
+    // Salir de la rutina comes back to the handler's line.
+    void idLetterStepsIntoDigitos()
+    {
+        Run run(QStringLiteral("idletter"), QStringLiteral("txtDni=12345678;txtLetra=Z;Command2"));
+        run.session.Start();
+        StepStop stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("Command2_Click"));
+        while (stop.line < 36) // to "if (!Digitos(dni))"
+            stop = run.Next();
+        QCOMPARE(stop.line, 36);
+        QCOMPARE(ValueOf(stop, "dni"), QStringLiteral("\"12345678\""));
+        run.session.StepIn();
+        stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("Digitos"));
+        QCOMPARE(stop.source, QStringLiteral("idletter/dni.cpp"));
+        QCOMPARE(stop.line, 10);
+        QCOMPARE(ValueOf(stop, "str"), QStringLiteral("\"12345678\""));
+        QCOMPARE(ValueOf(stop, "resultado"), QStringLiteral("sin valor"));
+        stop = run.Next();
+        QCOMPARE(ValueOf(stop, "resultado"), QStringLiteral("Verdadero"));
+        run.session.StepOut();
+        stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("Command2_Click"));
+        QCOMPARE(stop.line, 36);
+        QCOMPARE(ValueOf(stop, "dni"), QStringLiteral("\"12345678\""));
+        run.EndAndCheck();
+    }
+
+    // CountLoops' first exercise with a count of 3: the prompt is answered
+    // while the step runs, each pass stops on the loop's lines in order, and
+    // the counter goes 1, 2, 3 (the for line stops before its step runs).
+    void countLoopsCounterGoesOneTwoThree()
+    {
+        Run run(QStringLiteral("countloops"), QStringLiteral("cmdEj1"), QStringLiteral("3"));
+        run.session.Start();
+        StepStop stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("cmdEj1_Click"));
+        const int first = stop.line; // "const Int16 n = ...": the loop's lines follow it
+        QList<int> lines{0};
+        QStringList counter;
+        while (stop.line != first + 4 && lines.size() < 20) {
+            stop = run.Next();
+            lines << stop.line - first;
+            const QString i = ValueOf(stop, "i");
+            if (!i.startsWith(u'(') && (counter.isEmpty() || counter.last() != i))
+                counter << i;
+        }
+        QCOMPARE(ValueOf(stop, "n"), QStringLiteral("3"));
+        QCOMPARE(lines, (QList<int>{0, 1, 2, 3, 2, 3, 2, 3, 2, 4}));
+        QCOMPARE(counter, (QStringList{"sin valor", "1", "2", "3"}));
+        run.EndAndCheck();
+    }
+
+    // A step that overflows: the line that raised it is reported with the
+    // frame's message, then the program shows its message box and ends.
+    void overflowMarksItsLine()
+    {
+        Run run(QStringLiteral("suma"), QStringLiteral("txtOp1=30000;txtOp2=30000;cmdSum"));
+        QSignalSpy error(&run.session, &DebugSession::RuntimeError);
+        run.session.Start();
+        run.Pause();
+        run.Next();
+        run.Next();
+        run.session.Next();
+        QVERIFY(error.wait(10000));
+        const StepStop where = error.at(0).at(0).value<StepStop>();
+        QCOMPARE(where.source, QStringLiteral("suma/frmsuma.cpp"));
+        QCOMPARE(where.line, 26);
+        QCOMPARE(ValueOf(where, "op2"), QStringLiteral("30000"));
+        QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("Error de ejecución: desbordamiento"));
+        QVERIFY(run.ended.wait(10000));
+        QCOMPARE(run.ended.at(0).at(0).toInt(), 1);
+        run.EndAndCheck();
+    }
+
+    // Seguir: each handler is reported as it starts, without pausing; the
+    // program's "Salir" ends the run.
+    void followingReportsHandlersWithoutPausing()
+    {
+        Run run(QStringLiteral("suma"), QStringLiteral("cmdBorrar;cmdSalir"));
+        QSignalSpy started(&run.session, &DebugSession::HandlerStarted);
+        run.session.SetFollowing(true);
+        run.session.Start();
+        QVERIFY(run.ended.wait(10000));
+        QCOMPARE(started.size(), 2);
+        QCOMPARE(started.at(0).at(0).value<StepStop>().function, QStringLiteral("cmdBorrar_Click"));
+        QCOMPARE(started.at(1).at(0).value<StepStop>().function, QStringLiteral("cmdSalir_Click"));
+        QVERIFY(run.paused.isEmpty());
+        QCOMPARE(run.ended.at(0).at(0).toInt(), 0);
+    }
+
+    // Without gdb, one Spanish sentence says so, and nothing is started.
+    void withoutGdbStepsAreUnavailable()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        DebugSession session(Program(QStringLiteral("suma")), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        QSignalSpy unavailable(&session, &DebugSession::Unavailable);
+        session.Start();
+        qputenv("PATH", path);
+        QCOMPARE(unavailable.size(), 1);
+        QVERIFY(unavailable.at(0).at(0).toString().contains(QStringLiteral("gdb")));
+        QVERIFY(!session.IsRunning());
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+};
+
+QTEST_MAIN(DebugSessionTest)
+#include "debugsession_test.moc"
