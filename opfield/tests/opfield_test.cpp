@@ -4,15 +4,14 @@
 #include "calculadora.h"
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QtTest>
 
 namespace {
-
-const QLocale kSpanish(QLocale::Spanish, QLocale::Spain);
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 const QString kNotNumeric = "Los operandos no son numéricos";
 const QString kDivisionByZero = "División por cero";
@@ -44,7 +43,6 @@ class OpFieldTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("OpField"); }
-    void cleanup() { QLocale::setDefault(kSpanish); }
 
     // Each calculation either writes its result or shows one message and
     // leaves the earlier result ("2") in place.
@@ -107,7 +105,7 @@ private slots:
         QFETCH(QString, ope2);
         QFETCH(QString, res);
         QFETCH(QString, message);
-        QLocale::setDefault(settings);
+        const RegionalSettings regionalSettings(settings);
         ScriptedSession session;
         Calculadora calculadora;
         calculadora.Calcular("1", "+", "1");
@@ -163,16 +161,8 @@ private slots:
     {
         ScriptedSession session;
         Calculadora calculadora;
-        QVERIFY(QTest::qWaitForWindowActive(&calculadora.form));
-
-        QStringList order;
-        for (int i = 0; i < 7; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order,
-                 (QStringList{"txtOpe1", "txtOperacion", "txtOpe2", "cmdCalcular", "Command1", "cmdSalir", "txtOpe1"}));
+        QCOMPARE(TabOrder(calculadora.form), (QStringList{"txtOpe1", "txtOperacion", "txtOpe2", "cmdCalcular",
+                                                          "Command1", "cmdSalir", "txtOpe1"}));
     }
 };
 
