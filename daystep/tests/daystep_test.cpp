@@ -3,8 +3,10 @@
 #include "form1.h"
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -18,8 +20,6 @@ namespace {
 const QString kNoNumerica = QStringLiteral("Error: fecha no numérica");
 const QString kIncorrecta = QStringLiteral("Error: fecha incorrecta");
 
-const QLocale kSpanish(QLocale::Spanish, QLocale::Spain);
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 // The window as it first opens, with a scripted desktop behind it.
 struct Window {
@@ -51,7 +51,6 @@ class DayStepTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("DayStep"); }
-    void cleanup() { QLocale::setDefault(kSpanish); }
 
     // Routines ---------------------------------------------------------------
 
@@ -217,7 +216,7 @@ private slots:
         QFETCH(QStringList, fecha);
         QFETCH(QStringList, after);
         QFETCH(QString, message);
-        QLocale::setDefault(locale);
+        const RegionalSettings settings(locale);
         Window w;
 
         w.Siguiente(fecha);
@@ -281,15 +280,8 @@ private slots:
         Window w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Fechas"));
         w.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form));
-
-        QStringList order;
-        for (int i = 0; i < 7; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtDía", "txtMes", "txtAño", "cmdSig", "cmdBorrar", "cmdSalir", "txtDía"}));
+        QCOMPARE(TabOrder(w.form), (QStringList{"txtDía", "txtMes", "txtAño", "cmdSig", "cmdBorrar", "cmdSalir",
+                                                "txtDía"}));
     }
 
     void boxesAreCentredAndNamedByTheirLabels()
