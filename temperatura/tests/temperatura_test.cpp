@@ -2,15 +2,15 @@
 #include "form1.h"
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 namespace {
-
-void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
 // A shown "Temperatura" window, worked as a user works it.
 struct Temperatura {
@@ -36,7 +36,6 @@ class TemperaturaTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("Temperatura"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // Each arrow writes the other box only; the box read keeps its text as typed.
     void convertsEitherWay_data()
@@ -66,8 +65,7 @@ private slots:
         QFETCH(QString, arrow);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        if (decimalPeriod)
-            UseDecimalPeriod();
+        const RegionalSettings settings(decimalPeriod);
         ScriptedSession session;
         Temperatura temperatura;
 
@@ -117,8 +115,7 @@ private slots:
         QFETCH(QString, arrow);
         QFETCH(QString, typed);
         QFETCH(QString, error);
-        if (decimalPeriod)
-            UseDecimalPeriod();
+        const RegionalSettings settings(decimalPeriod);
         ScriptedSession session;
         Temperatura temperatura;
 
@@ -133,15 +130,7 @@ private slots:
     {
         ScriptedSession session;
         Temperatura temperatura;
-        QVERIFY(QTest::qWaitForWindowActive(&temperatura.form));
-
-        QStringList order;
-        for (int i = 0; i < 6; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtC", "txtF", "cmdC2F", "cmdF2C", "Command3", "txtC"}));
+        QCOMPARE(TabOrder(temperatura.form), (QStringList{"txtC", "txtF", "cmdC2F", "cmdF2C", "Command3", "txtC"}));
         auto name = [](QWidget* box) { return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name); };
         QCOMPARE(name(temperatura.txtC), "Celsius");
         QCOMPARE(name(temperatura.txtF), "Fahrenheit");
