@@ -2,8 +2,9 @@
 #include "frm1.h"
 
 #include "program.h"
+#include "regionalsettings.h"
 #include "runtimeerror.h"
-#include "scriptedsession.h"
+#include "clickwithanswers.h"
 
 #include <QtTest>
 
@@ -11,16 +12,12 @@ namespace {
 
 const QStringList kPrompts = {"Introduce el primer sumando", "Introduce el segundo sumando"};
 
-void UseDecimalPeriod() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
-// Clicks "Suma" on a fresh window, with these answers queued for its prompts.
-void ClickSuma(ScriptedSession& session, const QStringList& answers)
+// Clicks "Suma" on a fresh window, with these answers for its prompts.
+ClickOutcome ClickSuma(const QStringList& answers)
 {
     promptadder::frm1 form;
     form.show();
-    for (const QString& answer : answers)
-        session.Answer(answer);
-    Click(Find<QPushButton>(form, "cmd1"));
+    return ClickWithAnswers(form, "cmd1", answers);
 }
 
 } // namespace
@@ -30,12 +27,11 @@ class PromptAdderTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpRunTime("PromptAdder"); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 
     // Each run ends in one message: the sum of the operands as converted under
     // the regional settings, or the first text that is not a number, after
     // which nothing more is asked (only the answers listed are queued, so a
-    // further prompt would fail).
+    // further prompt stops the test).
     void answersInOneMessage_data()
     {
         QTest::addColumn<bool>("decimalPeriod");
@@ -62,26 +58,21 @@ private slots:
         QFETCH(bool, decimalPeriod);
         QFETCH(QStringList, answers);
         QFETCH(QString, message);
-        if (decimalPeriod)
-            UseDecimalPeriod();
-        ScriptedSession session;
+        const RegionalSettings settings(decimalPeriod);
 
-        ClickSuma(session, answers);
+        const ClickOutcome outcome = ClickSuma(answers);
 
-        QCOMPARE(session.prompts, kPrompts.first(answers.size()));
-        QCOMPARE(session.messages, QStringList{message});
-        QVERIFY(!session.exitStatus);
+        QCOMPARE(outcome.prompts, kPrompts.first(answers.size()));
+        QCOMPARE(outcome.messages, QStringList{message});
+        QVERIFY(!outcome.exitStatus);
     }
 
     void cancelledPromptIsAnEmptyText()
     {
-        ScriptedSession session;
-        session.Cancel();
+        const ClickOutcome outcome = ClickSuma({Cancelled});
 
-        ClickSuma(session, {});
-
-        QCOMPARE(session.prompts, kPrompts.first(1));
-        QCOMPARE(session.messages, QStringList{"El operando [] no es numérico"});
+        QCOMPARE(outcome.prompts, kPrompts.first(1));
+        QCOMPARE(outcome.messages, QStringList{"El operando [] no es numérico"});
     }
 
     void endsWithOverflow_data()
@@ -95,12 +86,10 @@ private slots:
     void endsWithOverflow()
     {
         QFETCH(QStringList, answers);
-        ScriptedSession session;
+        const ClickOutcome outcome = ClickSuma(answers);
 
-        ClickSuma(session, answers);
-
-        QCOMPARE(session.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
-        QCOMPARE(session.exitStatus, 1);
+        QCOMPARE(outcome.messages, QStringList{RunTimeError(ErrorKind::Overflow).message()});
+        QCOMPARE(outcome.exitStatus, 1);
     }
 };
 
