@@ -25,6 +25,8 @@ ORCA_SETTINGS = {
     "keybindings": {},
 }
 
+# What orca_logged.py writes once Orca has dealt with every event it was given.
+QUEUE_EMPTY = "EVENT MANAGER: Queue empty"
 ENTRY_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$", re.DOTALL)
 
@@ -41,6 +43,7 @@ class SpeechLog:
         self.unread = ""
         self.offset = 0
         self.utterances = []
+        self.orca_busy = False
 
     def read(self):
         try:
@@ -58,6 +61,10 @@ class SpeechLog:
                 spoken = SPOKEN.match(entry.strip())
                 if spoken:
                     self.utterances.append(spoken.group(1))
+            elif entry.startswith("EVENT MANAGER: Queueing "):
+                self.orca_busy = True
+            elif entry.startswith(QUEUE_EMPTY):
+                self.orca_busy = False
 
     def mark(self):
         """Where what is heard from now on begins."""
@@ -82,16 +89,18 @@ class SpeechLog:
             time.sleep(0.05)
 
     def wait_until_idle(self, quiet=0.1, seconds=5):
-        """Waits until Orca has logged nothing for quiet seconds: it has
-        dealt with every event so far, as it has by the time a person
-        presses the next key."""
+        """Waits until Orca has dealt with every event it was given and has
+        then logged nothing for quiet seconds, within which a program's
+        events on the last key come: as by the time a person presses the
+        next key. (Orca may work on one event for longer than quiet without
+        logging: its queue, not the log's growth alone, says when it is done.)"""
         deadline = time.monotonic() + seconds
         size, changed = -1, time.monotonic()
         while time.monotonic() < deadline:
-            now = os.path.getsize(self.path)
-            if now != size:
-                size, changed = now, time.monotonic()
-            elif time.monotonic() - changed >= quiet:
+            self.read()
+            if self.offset != size:
+                size, changed = self.offset, time.monotonic()
+            elif not self.orca_busy and time.monotonic() - changed >= quiet:
                 return
             time.sleep(0.02)
 
@@ -128,6 +137,7 @@ class ScreenReaderDesktop:
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
         self.processes = []
+        self.orca = None
         self.log_path = os.path.join(folder, "orca.log")
         self.speech = SpeechLog(self.log_path)
         try:
@@ -182,6 +192,9 @@ class ScreenReaderDesktop:
         return self.orca.poll() is None
 
     def stop(self):
+        # Orca does not end on SIGTERM; it keeps nothing the test needs.
+        if self.orca and self.orca_running():
+            self.orca.kill()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
