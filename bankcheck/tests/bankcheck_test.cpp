@@ -4,6 +4,7 @@
 
 #include "program.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -175,15 +176,8 @@ private slots:
         Window w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral(" Cuenta bancaria"));
         w.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form));
-
-        QStringList order;
-        for (int i = 0; i < 7; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtEnt", "txtOfi", "txtCtr", "txtCta", "Command1", "Command2", "txtEnt"}));
+        QCOMPARE(TabOrder(w.form), (QStringList{"txtEnt", "txtOfi", "txtCtr", "txtCta", "Command1", "Command2",
+                                                "txtEnt"}));
     }
 
     void headingIsCentredAtThirteenAndAHalfPoints()
