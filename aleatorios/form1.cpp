@@ -24,8 +24,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "Lista notas": no reseeding, so as the first button used after start it
-// shows the same marks on every run.
+// "Lista notas": no cambia la semilla, así que, si es el primer botón que se
+// pulsa tras arrancar, muestra las mismas notas en cada ejecución.
 void Form1::cmd1_Click()
 {
     Array<double> notas(1, 10);
@@ -51,7 +51,7 @@ void Form1::cmd3_Click()
     SacaVectorInt(dados);
 }
 
-// "Distribución": how many of 600 throws came up on each face.
+// "Distribución": cuántas de 600 tiradas salieron en cada cara.
 void Form1::cmd4_Click()
 {
     Array<Int16> cuenta(1, 6);
@@ -63,8 +63,9 @@ void Form1::cmd4_Click()
     SacaVectorInt(cuenta);
 }
 
-// "Números loto": six distinct numbers from 1 to 49 in the order drawn; a
-// number drawn again is dropped. No reseeding, like "Lista notas".
+// "Números loto": seis números distintos del 1 al 49 en el orden en que
+// salen; uno que vuelve a salir se descarta. No cambia la semilla, como
+// "Lista notas".
 void Form1::cmd5_Click()
 {
     Array<Int16> numeros(1, 6);

@@ -11,7 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "Aleatorios": five lists of random values, each shown in a message box.
+// "Aleatorios": cinco listas de valores aleatorios, cada una en un cuadro de
+// mensaje.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ void IniVectorDados(Array<Int16>& v)
         v[k] = Aleatorio(1, 6);
 }
 
-// Walks down from N and stops at 0 before reading it: element 0 is never read.
+// Baja desde N y se para en 0 antes de leerlo: el elemento 0 nunca se lee.
 Int16 PosEnVector(Int16 num, const Array<Int16>& v, Int16 N)
 {
     Int16 p = N;

@@ -4,19 +4,20 @@
 #include "array.h"
 #include "checked.h"
 
-// The random-list routines of the exercises, besides the shared Aleatorio
-// and IniVectorNotas. The search value and the count are taken by value,
-// arrays by reference; the routines without a count work on the whole array,
-// lowest index first.
+// Las rutinas de listas aleatorias de los ejercicios, además de Aleatorio e
+// IniVectorNotas, que son comunes. El valor buscado y la cantidad se pasan por
+// valor, los vectores por referencia; las rutinas sin cantidad trabajan con
+// todo el vector, desde el índice más bajo.
 namespace aleatorios {
 
-// Each element receives a die throw, from 1 to 6.
+// Cada elemento recibe una tirada de dado, del 1 al 6.
 void IniVectorDados(Array<Int16>& v);
-// The last of positions 1 to N whose element equals num; 0 when there is none.
+// La última de las posiciones 1 a N cuyo elemento es num; 0 si no hay ninguna.
 Int16 PosEnVector(Int16 num, const Array<Int16>& v, Int16 N);
-// The elements in one message box, one a line, each line ended by a CR LF.
+// Los elementos en un cuadro de mensaje, uno por línea, cada línea acabada
+// en CR LF.
 void SacaVectorInt(const Array<Int16>& v);
-// Likewise, each element as a mark with two decimals.
+// Igual, pero cada elemento como una nota con dos decimales.
 void SacaVectorDbl(const Array<double>& v);
 
 } // namespace aleatorios

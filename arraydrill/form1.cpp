@@ -24,8 +24,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
     OnClick(ui->cmdSalir, this, &Form1::cmdSalir_Click);
 }
 
-// The four exercises on one array of marks: fill it anew, work out one figure
-// of it, print the marks and then the figure after its label.
+// Común a los cuatro ejercicios sobre un vector de notas: lo llena de nuevo,
+// calcula un dato, escribe las notas y después el dato tras su rótulo.
 void Form1::PrintMarksAndFigure(Int16 count, const QString& label, double (*figure)(const Array<double>& notas))
 {
     Array<double> notas(1, count);
@@ -111,8 +111,9 @@ void Form1::cmd7_Click()
     MuestraVectorDbl(*ui->pctRes, destino);
 }
 
-// "Loto ordenado": six distinct numbers from 1 to 49, kept ascending as they
-// are drawn. No reseeding, so a first draw after start repeats on every run.
+// "Loto ordenado": seis números distintos del 1 al 49, que se mantienen en
+// orden creciente según salen. No se cambia la semilla, así que el primer
+// sorteo tras arrancar se repite en cada ejecución.
 void Form1::cmd8_Click()
 {
     Array<Int16> loto(1, 6);
@@ -122,14 +123,14 @@ void Form1::cmd8_Click()
         const Int16 num = Aleatorio(1, 49);
         const Int16 p = PosOrd(num, n, loto);
         if (p <= n) {
-            if (loto[p] != num) { // a repeated number is dropped
+            if (loto[p] != num) { // un número repetido se descarta
                 for (Int16 j = n; j >= p; --j)
                     loto[j + 1] = loto[j];
                 ++n;
                 loto[p] = num;
             }
         } else {
-            ++n; // num already stands in slot n + 1
+            ++n; // num ya está en la casilla n + 1
         }
     }
     MuestraVectorInt(*ui->pctRes, loto);
@@ -137,6 +138,7 @@ void Form1::cmd8_Click()
 
 Form1::~Form1() = default;
 
+// "Salir"
 void Form1::cmdSalir_Click() { EndProgram(); }
 
 } // namespace arraydrill

@@ -13,7 +13,7 @@ namespace Ui {
 class Form1;
 }
 
-// "Operaciones vectores": eight array exercises that print into pctRes.
+// "Operaciones vectores": ocho ejercicios con vectores que escriben en pctRes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

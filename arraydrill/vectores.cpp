@@ -3,8 +3,8 @@
 
 namespace arraydrill {
 
-// Only a strictly smaller element moves the position, so the first of equal
-// smallest elements wins.
+// Solo un elemento estrictamente menor cambia la posición: entre varios
+// mínimos iguales gana el primero.
 Int16 iMin(Int16 N, const Array<double>& v) { return iMin2(1, N, v); }
 
 Int16 iMax(Int16 N, const Array<double>& v)
@@ -47,7 +47,8 @@ void SumaVectores(Int16 N, const Array<double>& v1, const Array<double>& v2, Arr
         v[k] = CheckFinite(v1[k] + v2[k]);
 }
 
-// Selection sort: each place from the first takes the smallest of the rest.
+// Ordenación por selección: cada casilla, desde la primera, recibe el menor
+// de los que quedan.
 void OrdenaVector(Int16 N, Array<double>& v)
 {
     for (Int16 i = 1; i <= N - 1; ++i) {
@@ -64,8 +65,9 @@ void IntercambiaDbl(double& x, double& y)
     y = aux;
 }
 
-// Where num belongs among the ascending elements 1 to N. The sentinel num in
-// slot N + 1 stops the walk, so N + 1 comes back when num is the largest.
+// Dónde le toca ir a num entre los elementos 1 a N, en orden creciente. El
+// centinela num en la casilla N + 1 detiene el recorrido, así que se devuelve
+// N + 1 cuando num es el mayor.
 Int16 PosOrd(Int16 num, Int16 N, Array<Int16>& v)
 {
     v[N + 1] = num;

@@ -4,10 +4,10 @@
 #include "outputarea.h"
 #include "values.h"
 
-// The array routines of the exercises. Counts and positions are taken by
-// value; arrays and the values a routine changes, by reference. Routines with
-// a count N work on elements 1 to N; the others on the whole array, lowest
-// index first.
+// Las rutinas de vectores de los ejercicios. Cantidades y posiciones se pasan
+// por valor; los vectores y los valores que la rutina cambia, por referencia.
+// Las rutinas con una cantidad N trabajan con los elementos 1 a N; las demás,
+// con todo el vector, desde el índice más bajo.
 namespace arraydrill {
 
 Int16 iMin(Int16 N, const Array<double>& v);

@@ -9,12 +9,13 @@
 
 namespace bankcheck {
 
-// True when every character of str is a decimal digit, 0 to 9; true for "".
+// Cierto si todos los caracteres de str son dígitos del 0 al 9; cierto
+// también para "".
 bool Digitos(const QString& str);
 
-// The control digit, 0 to 9, of the digits of str weighted by k: the i-th
-// digit (from 0) is multiplied by k[i], and the remainder r of the sum
-// divided by 11 gives 11 - r, except that 0 gives 0 and 1 gives 1.
+// El dígito de control, de 0 a 9, de los dígitos de str ponderados por k: el
+// dígito i (contando desde 0) se multiplica por k[i], y el resto r de dividir
+// la suma entre 11 da 11 - r, salvo que 0 da 0 y 1 da 1.
 Int16 CalDigCtrl(const QString& str, const std::vector<Int16>& k);
 
 } // namespace bankcheck

@@ -18,8 +18,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "Comprobar": the first rule that applies gives the one message. All four
-// lengths are tested before any field's characters.
+// "Comprobar": la primera regla que se aplica da el único mensaje. Se comprueban
+// las cuatro longitudes antes que los caracteres de ningún campo.
 void Form1::Command1_Click()
 {
     const QString entidad = ui->txtEnt->text();

@@ -11,9 +11,9 @@ namespace Ui {
 class Form1;
 }
 
-// " Cuenta bancaria": checks the two control digits of the account number
-// typed in four fields: entity, office, control and account. The fields are
-// only read.
+// " Cuenta bancaria": comprueba los dos dígitos de control del número de
+// cuenta escrito en cuatro campos: entidad, oficina, control y cuenta. Los
+// campos solo se leen.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -25,13 +25,13 @@ frmCadenas::frmCadenas(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
 frmCadenas::~frmCadenas() = default;
 
-// "A mayúsculas": accented letters, ñ and ç have upper-case forms too.
+// "A mayúsculas": las letras con tilde, la ñ y la ç también tienen mayúscula.
 void frmCadenas::cmdMay_Click() { ui->txtFrase->setText(ToUpper(ui->txtFrase->text())); }
 
 // "A minúsculas"
 void frmCadenas::cmdMin_Click() { ui->txtFrase->setText(ToLower(ui->txtFrase->text())); }
 
-// "Sin espacios": only the blank is taken out.
+// "Sin espacios": solo se quita el espacio en blanco.
 void frmCadenas::cmdSinEspacios_Click()
 {
     const QString frase = ui->txtFrase->text();
@@ -56,7 +56,8 @@ void frmCadenas::cmdSinTildes_Click()
     ui->txtFrase->setText(resultado);
 }
 
-// "Palíndromo": the sentence as it stands, with no blank, case or accent ignored.
+// "Palíndromo": la frase tal cual, sin pasar por alto espacios, mayúsculas ni
+// tildes.
 void frmCadenas::cmdPalindromoPuro_Click()
 {
     if (EsPalindromo(ui->txtFrase->text()))
@@ -65,7 +66,7 @@ void frmCadenas::cmdPalindromoPuro_Click()
         MessageBox("No es palíndromo");
 }
 
-// "Estadísticas": unlike the counts, the length shown is 32-bit.
+// "Estadísticas": a diferencia de las cuentas, la longitud mostrada es de 32 bits.
 void frmCadenas::cmdEstadisticas_Click()
 {
     const QString frase = ui->txtFrase->text();
@@ -89,9 +90,10 @@ void frmCadenas::cmdCuentaPal_Click()
     MessageBox("La palabra " + palabra + " aparece " + NumberText(n) + " veces");
 }
 
-// "Borrar": the word stays.
+// "Borrar": la palabra se queda.
 void frmCadenas::cmdBorrar_Click() { ui->txtFrase->setText(""); }
 
+// "Salir"
 void frmCadenas::cmdSalir_Click() { EndProgram(); }
 
 } // namespace cadenas

@@ -11,8 +11,8 @@ namespace Ui {
 class frmCadenas;
 }
 
-// "Cadenas": exercises on the sentence typed into txtFrase. The four buttons
-// that transform it write the result back into txtFrase, so they can be chained.
+// "Cadenas": ejercicios con la frase escrita en txtFrase. Los cuatro botones
+// que la transforman dejan el resultado en txtFrase, para poder encadenarlos.
 class frmCadenas : public QWidget {
     Q_OBJECT
 public:

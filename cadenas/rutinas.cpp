@@ -5,9 +5,9 @@ namespace cadenas {
 
 namespace {
 
-// The number of characters of s for which the test is true. The 32-bit
-// counter may step past the length, so a text of exactly 32767 characters
-// still fits.
+// Cuántos caracteres de s cumplen la prueba. El contador es de 32 bits y
+// puede pasar de la longitud, así que un texto de justo 32767 caracteres
+// sigue cabiendo.
 Int16 ContSi(const QString& s, bool (*test)(const QString&))
 {
     const Int16 largo = Length(s);
@@ -64,14 +64,14 @@ Int16 ContVecesPal(const QString& s, const QString& p)
     const Int16 largo = Length(s);
     Int16 n = 0;
     for (Int32 i = 1; i <= largo; ++i)
-        if (Substring(s, i, L) == p) // shorter where fewer than L characters remain
+        if (Substring(s, i, L) == p) // más corto donde quedan menos de L caracteres
             ++n;
     return n;
 }
 
 QString cnvTilde(const QString& car)
 {
-    // Each letter of the first text folds to the letter at the same place in the second.
+    // Cada letra del primer texto se cambia por la que ocupa su mismo lugar en el segundo.
     static const QString conTilde = QStringLiteral("áàäâéèëêíìïîóòöôúùüûñç");
     static const QString sinTilde = QStringLiteral("aaaaeeeeiiiioooouuuunc");
     const qsizetype i = car.size() == 1 ? conTilde.indexOf(car[0]) : -1;

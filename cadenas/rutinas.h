@@ -5,35 +5,36 @@
 
 #include <QString>
 
-// The text routines of the exercises. Texts are compared exactly, code against
-// code: case, accents and blanks all count. A character's class goes by its
-// Windows-1252 code, so accented letters, ñ and ç are neither letters, vowels
-// nor consonants.
+// Las rutinas de texto de los ejercicios. Los textos se comparan exactamente,
+// código a código: cuentan mayúsculas, tildes y espacios. La clase de un
+// carácter depende de su código Windows-1252, así que las letras con tilde, la
+// ñ y la ç no cuentan como letras, vocales ni consonantes.
 //
-// Lengths, positions and counts are 16-bit: a text longer than 32767
-// characters is an overflow as soon as its length is taken.
+// Longitudes, posiciones y cuentas son de 16 bits: un texto de más de 32767
+// caracteres es un desbordamiento en cuanto se toma su longitud.
 namespace cadenas {
 
-// Tests on a text of one character.
-bool EsMay(const QString& c); // A to Z
-bool EsMin(const QString& c); // a to z
-bool EsVoc(const QString& c); // a e i o u in either case
-bool EsCns(const QString& c); // any other letter from A to Z, in either case (Y included)
+// Pruebas sobre un texto de un carácter.
+bool EsMay(const QString& c); // de la A a la Z
+bool EsMin(const QString& c); // de la a a la z
+bool EsVoc(const QString& c); // a e i o u, mayúscula o minúscula
+bool EsCns(const QString& c); // cualquier otra letra de la A a la Z, mayúscula o minúscula (Y incluida)
 
-// True when s read backwards is exactly s.
+// Cierto si s leída al revés es exactamente s.
 bool EsPalindromo(const QString& s);
 
-// How many characters of s pass each test.
+// Cuántos caracteres de s pasan cada prueba.
 Int16 ContMay(const QString& s);
 Int16 ContMin(const QString& s);
 Int16 ContVoc(const QString& s);
 Int16 ContCns(const QString& s);
 
-// How many times p occurs in s; occurrences may overlap, and the empty word
-// occurs at every position.
+// Cuántas veces aparece p en s; las apariciones pueden solaparse, y la
+// palabra vacía aparece en cada posición.
 Int16 ContVecesPal(const QString& s, const QString& p);
 
-// The character with its accent taken off; only lower-case letters are folded.
+// El carácter sin su tilde (la ñ da n y la ç da c); solo se cambian las
+// minúsculas.
 QString cnvTilde(const QString& car);
 
 } // namespace cadenas

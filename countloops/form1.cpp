@@ -7,10 +7,11 @@
 
 namespace countloops {
 
-// Every loop here counts with a 16-bit counter: its end and step are fixed
-// before the first pass, and the step after the last pass is checked like
-// any other addition, so a loop that has to step past 32767 ends the program
-// with the overflow error once its last number is printed.
+// Todos los bucles de aquí cuentan con un contador de 16 bits: su final y su
+// paso quedan fijados antes de la primera vuelta, y el paso que sigue a la
+// última vuelta se comprueba como cualquier suma, así que un bucle que tenga
+// que pasar de 32767 termina el programa con el error de desbordamiento
+// después de escribir su último número.
 
 Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>())
 {
@@ -28,7 +29,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "1: Secuencia creciente": 1, 2, ... up to the typed count.
+// "1: Secuencia creciente": 1, 2, ... hasta la cantidad escrita.
 void Form1::cmdEj1_Click()
 {
     const Int16 n = ToInteger(InputPrompt("Número de elementos"));
@@ -37,7 +38,7 @@ void Form1::cmdEj1_Click()
         ui->pctRes->Print(i);
 }
 
-// "2: Creciente paso dos": the even numbers up to the typed maximum.
+// "2: Creciente paso dos": los pares hasta el máximo escrito.
 void Form1::cmdEj2_Click()
 {
     const Int16 n = ToInteger(InputPrompt("Número máximo"));
@@ -46,8 +47,8 @@ void Form1::cmdEj2_Click()
         ui->pctRes->Print(i);
 }
 
-// "3: Decreciente paso dos": from the typed number down to 2 or 1. The only
-// exercise that checks what was typed before converting it.
+// "3: Decreciente paso dos": del número escrito hacia abajo, hasta 2 o 1. Es
+// el único ejercicio que comprueba lo escrito antes de convertirlo.
 void Form1::cmdEj3_Click()
 {
     const QString texto = InputPrompt("Número máximo");
@@ -65,15 +66,15 @@ void Form1::cmdEj3_Click()
         ui->pctRes->Print(i);
 }
 
-// "4: Secuencia general": from a typed start to a typed end with a typed
-// step, rising or falling as the step's sign says.
+// "4: Secuencia general": de un inicio a un tope con un paso, los tres
+// escritos; sube o baja según el signo del paso.
 void Form1::cmdEj4_Click()
 {
     ui->pctRes->Clear();
     const Int16 partida = ToInteger(InputPrompt("Introduce el número de partida"));
     const Int16 tope = ToInteger(InputPrompt("Introduce el tope"));
     const Int16 paso = ToInteger(InputPrompt("Introduce el paso"));
-    if (paso == 0) { // the counter would never move, and the loop never end
+    if (paso == 0) { // el contador no avanzaría y el bucle no acabaría nunca
         MessageBox("El paso no puede ser 0");
         return;
     }
@@ -81,9 +82,9 @@ void Form1::cmdEj4_Click()
         ui->pctRes->Print(i);
 }
 
-// Asks for a count and then for that many numbers, printing each one, and
-// ends with the sum under a "--- +" line. With skipNegatives a negative
-// number is printed in brackets and left out of the sum.
+// Pide una cantidad y luego otros tantos números, escribiendo cada uno, y
+// acaba con la suma bajo una línea "--- +". Con skipNegatives, un negativo se
+// escribe entre paréntesis y no se suma.
 void Form1::SumTypedSeries(bool skipNegatives)
 {
     ui->pctRes->Clear();
@@ -108,7 +109,7 @@ void Form1::cmdEj5_Click() { SumTypedSeries(false); }
 // "6: Suma positivos leídos"
 void Form1::cmdEj6_Click() { SumTypedSeries(true); }
 
-// "7: Factorial": n! in 32 bits, which holds up to 12!.
+// "7: Factorial": n! en 32 bits, donde cabe hasta 12!.
 void Form1::cmdEj7_Click()
 {
     ui->pctRes->Clear();
@@ -120,8 +121,8 @@ void Form1::cmdEj7_Click()
     ui->pctRes->Print(f);
 }
 
-// "8: Divisores": the divisors of the typed number other than 1 and itself.
-// None lies above its half, which bounds the search.
+// "8: Divisores": los divisores del número escrito, salvo 1 y él mismo.
+// Ninguno pasa de su mitad, y eso limita la búsqueda.
 void Form1::cmdEj8_Click()
 {
     ui->pctRes->Clear();

@@ -11,7 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "WhileLoops tipo For": eight counted-loop exercises that print into pctRes.
+// "WhileLoops tipo For": ocho ejercicios de bucles con contador que escriben
+// en pctRes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ bool FechaOk(Int16 día, Int16 mes, Int16 año)
 void DayStep(Int16& día, Int16& mes, Int16& año)
 {
     día = día + 1;
-    // A day past the end of its month starts the next one.
+    // Un día que se pasa del final de su mes empieza el mes siguiente.
     if (!FechaOk(día, mes, año)) {
         día = 1;
         mes = mes + 1;

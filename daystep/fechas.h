@@ -5,13 +5,13 @@
 
 namespace daystep {
 
-// True when año is a leap year: divisible by 4 and not by 100, or by 400.
+// Cierto si año es bisiesto: divisible entre 4 y no entre 100, o entre 400.
 bool Bisiesto(Int16 año);
 
-// True when the three numbers form a valid date of the years 2000 to 2100.
+// Cierto si los tres números forman una fecha válida de los años 2000 a 2100.
 bool FechaOk(Int16 día, Int16 mes, Int16 año);
 
-// Moves a valid date to the next day, rolling over the month and the year.
+// Pasa una fecha válida al día siguiente, cambiando de mes y de año si toca.
 void DayStep(Int16& día, Int16& mes, Int16& año);
 
 } // namespace daystep

@@ -17,9 +17,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "+": the fields are checked and read under the same regional rules, so a
-// day typed as 7,6 is the 8th, not the 7th. A value beyond 16 bits is a
-// run-time error that ends the program.
+// "+": los campos se comprueban y se leen con las mismas reglas regionales,
+// así que un día escrito como 7,6 es el 8, no el 7. Un valor que no cabe en
+// 16 bits es un error de ejecución que termina el programa.
 void Form1::cmdSig_Click()
 {
     const bool díaNumérico = IsNumericText(ui->txtDía->text());
@@ -42,7 +42,7 @@ void Form1::cmdSig_Click()
     ui->txtAño->setText(NumberText(año));
 }
 
-// "Borrar": the focus stays where it is.
+// "Borrar": el foco se queda donde está.
 void Form1::cmdBorrar_Click()
 {
     ui->txtDía->setText("");

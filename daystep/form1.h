@@ -11,8 +11,9 @@ namespace Ui {
 class Form1;
 }
 
-// "Fechas": steps the date typed into txtDía, txtMes and txtAño to the next
-// day and writes it back, so that repeated clicks on "+" walk the calendar.
+// "Fechas": pasa la fecha escrita en txtDía, txtMes y txtAño al día siguiente
+// y la vuelve a escribir, para que pulsar "+" una y otra vez recorra el
+// calendario.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

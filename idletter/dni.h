@@ -5,7 +5,8 @@
 
 namespace idletter {
 
-// True when every character of str is a decimal digit, 0 to 9; true for "".
+// Cierto si todos los caracteres de str son dígitos del 0 al 9; cierto
+// también para "".
 bool Digitos(const QString& str);
 
 } // namespace idletter

@@ -10,7 +10,7 @@ namespace idletter {
 
 namespace {
 
-// The letter of remainder r is the one at position r + 1.
+// La letra del resto r es la que está en la posición r + 1.
 const QString kLetras = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
 
 } // namespace
@@ -24,8 +24,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "Verificar": the first rule that applies gives the one message. The box
-// holds at most 8 characters, so only a short number is left to catch.
+// "Verificar": la primera regla que se aplica da el único mensaje. La caja admite
+// como mucho 8 caracteres, así que solo queda detectar un número corto.
 void Form1::Command2_Click()
 {
     const QString dni = ui->txtDni->text();
@@ -37,7 +37,7 @@ void Form1::Command2_Click()
         MessageBox("Caracteres extraños en el DNI");
         return;
     }
-    // Eight digits: LeadingValue reads them all, and they fit 32 bits.
+    // Son ocho dígitos: LeadingValue los lee todos, y caben en 32 bits.
     const Int32 numero = ToLong(LeadingValue(dni));
     const QString letra = Substring(kLetras, Mod(numero, 23) + 1, 1);
     if (ToUpper(ui->txtLetra->text()) != letra)

@@ -11,8 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "Letra DNI": checks the control letter typed into txtLetra against the
-// eight-digit identity number typed into txtDni. The fields are only read.
+// "Letra DNI": comprueba la letra de control escrita en txtLetra frente al
+// número de DNI de ocho cifras escrito en txtDni. Los campos solo se leen.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@ Int16 SiguienteValor(Int16 n)
 {
     if (Mod(n, 2) == 0)
         return IntDiv(n, 2);
-    return n * 3 + 1; // beyond 32767 from an odd 10923 on
+    return n * 3 + 1; // pasa de 32767 a partir del impar 10923
 }
 
 Int16 PasosReduccion(Int16 n)
@@ -31,9 +31,10 @@ Int16 SumaDivisores(Int16 n)
     return suma;
 }
 
-// Term k of the series is (-1)^k · x^(2k) / (2k)!. The angle is not brought
-// into one period first, so a large one sums huge terms: the factorial or the
-// power leaves the double range (an overflow) for 60 radians.
+// El término k de la serie es (-1)^k · x^(2k) / (2k)!. El ángulo no se reduce
+// antes a un periodo, así que uno grande suma términos enormes: con 60
+// radianes, el factorial o la potencia se salen del rango de double
+// (desbordamiento).
 double Coseno(double x)
 {
     double suma = 0;

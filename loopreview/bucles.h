@@ -4,27 +4,27 @@
 #include "outputarea.h"
 #include "values.h"
 
-// The loops of the exercises. Whole numbers are 16-bit: a value that leaves
-// that range, a loop counter's last step included, ends the program with the
-// overflow error.
+// Los bucles de los ejercicios. Los enteros son de 16 bits: un valor que se
+// sale de ese rango, incluido el último paso de un contador, termina el
+// programa con el error de desbordamiento.
 namespace loopreview {
 
-// The value after n on its way to 1: half of an even n, 3·n + 1 for an odd one.
+// El valor que sigue a n camino de 1: la mitad si n es par, 3·n + 1 si es impar.
 Int16 SiguienteValor(Int16 n);
 
-// How many steps take n (1 or more) to 1.
+// Cuántos pasos llevan n (1 o más) hasta 1.
 Int16 PasosReduccion(Int16 n);
 
-// The sum of the divisors of n that are smaller than n; 0 below 2.
+// La suma de los divisores de n menores que n; 0 si n es menor que 2.
 Int16 SumaDivisores(Int16 n);
 
-// The cosine of x (radians) summed from its series, up to and including the
-// first term that changes the sum by less than 1e-6.
+// El coseno de x (en radianes) sumando su serie, hasta el primer término que
+// cambia la suma en menos de 1e-6, incluido.
 double Coseno(double x);
 
-// Prints the m rows of the tree into pctRes one character at a time: row i
-// holds m - i blanks and 2·i - 1 stars. Any area with the output area's Print
-// will do, so that a tree too big to keep can still be counted.
+// Escribe en pctRes las m filas del pino, carácter a carácter: la fila i
+// lleva m - i espacios y 2·i - 1 asteriscos. Sirve cualquier área con el Print
+// del área de salida, para poder contar un pino demasiado grande para guardarlo.
 template <typename Area>
 void PintaPino(Area& pctRes, Int16 m)
 {

@@ -23,8 +23,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form1>(
 
 Form1::~Form1() = default;
 
-// "1: Reducción a 1": the loop reaches 1 only from a positive number (0
-// halves to 0 and negative numbers cycle), so no other is taken.
+// "1: Reducción a 1": el bucle solo llega a 1 desde un número positivo (la
+// mitad de 0 es 0 y los negativos dan vueltas sin fin), así que no se aceptan
+// otros.
 void Form1::cmdEj1_Click()
 {
     ui->pctRes->Clear();
@@ -43,7 +44,7 @@ void Form1::cmdEj1_Click()
     MessageBox("Operaciones necesitadas: " + NumberText(pasos));
 }
 
-// "2: Máximo iteraciones": among equal step counts the smallest number wins.
+// "2: Máximo iteraciones": a igualdad de pasos gana el número más pequeño.
 void Form1::cmdEj2_Click()
 {
     ui->pctRes->Clear();
@@ -71,8 +72,8 @@ void Form1::cmdEj6_Click()
     PintaPino(*ui->pctRes, m);
 }
 
-// "4: Es perfecto": a perfect number is positive, so 0 is not one although
-// its divisor sum 0 equals it.
+// "4: Es perfecto": un número perfecto es positivo, así que 0 no lo es aunque
+// la suma de sus divisores, 0, sea igual a él.
 void Form1::cmdEj4_Click()
 {
     ui->pctRes->Clear();
@@ -105,6 +106,7 @@ void Form1::cmdEj3_Click()
     ui->pctRes->Print("Cos(" + NumberText(x) + ")= " + NumberText(Coseno(x)));
 }
 
+// "Salir"
 void Form1::cmdSalir_Click() { EndProgram(); }
 
 } // namespace loopreview

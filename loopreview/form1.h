@@ -11,8 +11,9 @@ namespace Ui {
 class Form1;
 }
 
-// "WhileLoops (repaso)": six loop exercises, each asking for one number and
-// printing its lines into pctRes.
+// "WhileLoops (repaso)": seis ejercicios de bucles; cada uno pide un número y
+// escribe sus líneas en pctRes. Los botones 3 y 6 se llaman cmdEj6 y cmdEj3:
+// sus nombres no siguen a sus rótulos.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -4,11 +4,11 @@
 #include "array.h"
 #include "checked.h"
 
-// The random marks and whole numbers that the array and random-list
-// exercises draw, from the frame's generator.
+// Las notas y los enteros aleatorios que sacan los ejercicios de vectores y
+// de listas aleatorias, con el generador aleatorio común.
 
-// Each element, lowest index first, receives a mark from 0 up to but not
-// including 10.
+// Cada elemento, desde el índice más bajo, recibe una nota de 0 a 10, sin
+// llegar a 10.
 void IniVectorNotas(Array<double>& v);
-// A whole number from min to max.
+// Un entero de min a max, ambos incluidos.
 Int32 Aleatorio(Int32 min, Int32 max);

@@ -40,8 +40,8 @@ void Form1::cmdEj2_Click()
     ui->pctRes->Print("Valor absoluto de " + NumberText(n) + " es " + NumberText(a));
 }
 
-// "3: Capicúa": a negative number is refused and asked for again, as often
-// as the user types one.
+// "3: Capicúa": un número negativo se rechaza y se vuelve a pedir, tantas
+// veces como el usuario lo escriba.
 void Form1::cmdEj3_Click()
 {
     ui->pctRes->Clear();
@@ -63,7 +63,8 @@ void Form1::cmdEj4_Click()
     ui->pctRes->Print(NumberText(e) + " € son " + NumberText(p) + " ptas");
 }
 
-// "5: Fecha en texto": the numbers are shown as typed, with no calendar check.
+// "5: Fecha en texto": los números se muestran sin comprobar que formen una
+// fecha del calendario.
 void Form1::cmdEj5_Click()
 {
     ui->pctRes->Clear();
@@ -73,7 +74,7 @@ void Form1::cmdEj5_Click()
     ui->pctRes->Print(NumberText(dia) + " de " + NombreMes(mes) + " de " + NumberText(anio));
 }
 
-// "6: Fecha de hoy": the area is not cleared, so each click adds a line.
+// "6: Fecha de hoy": el área no se borra, así que cada clic añade una línea.
 void Form1::cmdEj6_Click() { ui->pctRes->Print(FechaHoy()); }
 
 // "Salir"

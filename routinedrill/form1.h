@@ -11,8 +11,8 @@ namespace Ui {
 class Form1;
 }
 
-// "Subprogramas: funciones": six exercises on routines with parameters and
-// results, each printing one line into pctRes.
+// "Subprogramas: funciones": seis ejercicios de rutinas con parámetros y
+// resultado; cada uno escribe una línea en pctRes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ Int16 Invertido(Int16 n)
     return r;
 }
 
-// -(-32768) does not fit in 16 bits: the overflow error.
+// -(-32768) no cabe en 16 bits: error de desbordamiento.
 Int16 ValorAbs(Int16 n) { return n < 0 ? -n : n; }
 
 bool EsCapicua(Int16 n) { return Invertido(n) == n; }
@@ -31,7 +31,7 @@ QString NombreMes(Int16 mes)
     return QString::fromUtf8(nombres[mes.value() - 1]);
 }
 
-// The date is read once, so that day, month and year belong to the same day.
+// La fecha se lee una sola vez, para que día, mes y año sean del mismo día.
 QString FechaHoy()
 {
     const QDate hoy = Today();

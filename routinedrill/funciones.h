@@ -5,21 +5,21 @@
 
 #include <QString>
 
-// The routines of the exercises: each takes its parameter by value and
-// returns its result. 16-bit arithmetic that leaves its range is the
-// overflow run-time error.
+// Las rutinas de los ejercicios: cada una recibe su parámetro por valor y
+// devuelve su resultado. Una cuenta de 16 bits que se sale de su rango es el
+// error de desbordamiento.
 namespace routinedrill {
 
-// The decimal digits of n in reverse order; 0 for n of 0 or below, and the
-// trailing zeros of n are lost (120 gives 21).
+// Las cifras de n en orden inverso; 0 si n es 0 o negativo, y los ceros
+// finales de n se pierden (120 da 21).
 Int16 Invertido(Int16 n);
 Int16 ValorAbs(Int16 n);
-// True when n reads the same reversed.
+// Cierto si n se lee igual al revés.
 bool EsCapicua(Int16 n);
 double EurosAPtas(double euros);
-// "Enero" to "Diciembre"; "No-mes" for any other number.
+// De "Enero" a "Diciembre"; "No-mes" para cualquier otro número.
 QString NombreMes(Int16 mes);
-// Today's date in words, as «5 de Marzo de 2024».
+// La fecha de hoy en palabras, como «5 de Marzo de 2024».
 QString FechaHoy();
 
 } // namespace routinedrill
