@@ -6,6 +6,7 @@
 #include "program.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -125,15 +126,7 @@ private slots:
     {
         ScriptedSession session;
         Billetes billetes;
-        QVERIFY(QTest::qWaitForWindowActive(&billetes.form));
-
-        QStringList order;
-        for (int i = 0; i < 4; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtEur", "cmdCal", "cmdSalir", "txtEur"}));
+        QCOMPARE(TabOrder(billetes.form), (QStringList{"txtEur", "cmdCal", "cmdSalir", "txtEur"}));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "program.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -154,15 +155,7 @@ private slots:
         Window w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Letra DNI"));
         w.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form));
-
-        QStringList order;
-        for (int i = 0; i < 5; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtDni", "txtLetra", "Command2", "Command1", "txtDni"}));
+        QCOMPARE(TabOrder(w.form), (QStringList{"txtDni", "txtLetra", "Command2", "Command1", "txtDni"}));
     }
 
     void screenReadersNameBothFields()
