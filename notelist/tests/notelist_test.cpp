@@ -7,6 +7,7 @@
 #include "program.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -152,15 +153,7 @@ private slots:
     {
         ScriptedSession session;
         Billetes billetes;
-        QVERIFY(QTest::qWaitForWindowActive(&billetes.form));
-
-        QStringList order;
-        for (int i = 0; i < 5; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtEur", "cmdCal", "cmdSalir", "pctRes", "txtEur"}));
+        QCOMPARE(TabOrder(billetes.form), (QStringList{"txtEur", "cmdCal", "cmdSalir", "pctRes", "txtEur"}));
     }
 };
 
