@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "announcement.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -136,6 +138,21 @@ private:
     }
 };
 
+// A program's window, which tells of the key that repeats its last result
+// after the window's own description, if it has one.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Description)
+            return QAccessibleWidget::text(kind);
+        const QString own = QAccessibleWidget::text(kind);
+        return own.isEmpty() ? RepeatKeyHint() : own + u' ' + RepeatKeyHint();
+    }
+};
+
 // A form is a plain QWidget, which Qt would present as a filler: it is the
 // application's window. Message boxes keep Qt's alert role and prompts their
 // dialog role. Every line edit, the forms' text boxes and the prompts' entry
@@ -146,7 +163,7 @@ QAccessibleInterface* ForScreenReaders(const QString&, QObject* object)
         return new AccessibleTextBox(box);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->isWindow() && widget->windowType() == Qt::Window) // not a dialog, menu or tooltip
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new AccessibleForm(widget);
     return nullptr;
 }
 

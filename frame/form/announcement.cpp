@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "announcement.h"
 
+#include "label.h"
 #include "outputarea.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace {
 
@@ -68,28 +74,85 @@ QString Spoken(QWidget& control, const QString& text)
     return (name + u' ' + Shortened(text)).trimmed();
 }
 
-// The first lines, how many follow, and the last line, which often holds
-// the answer ("Mínima: 0,28").
+// The first lines, then how many follow them and the last of those, which
+// often holds the answer ("Mínima: 0,28").
 QStringList Spoken(const OutputArea::NewLines& lines)
 {
     QStringList spoken = lines.first;
     const int more = lines.count - int(lines.first.size());
-    if (more == 2)
-        spoken << QStringLiteral("y 1 línea más, la última:") << lines.last;
-    else if (more > 2)
-        spoken << QStringLiteral("y %1 líneas más, la última:").arg(more - 1) << lines.last;
-    else if (more == 1)
-        spoken << lines.last;
+    if (more == 1)
+        spoken << QStringLiteral("y 1 línea más; la última: %1").arg(lines.last);
+    else if (more > 1)
+        spoken << QStringLiteral("y %1 líneas más; la última: %2").arg(more).arg(lines.last);
     return spoken;
+}
+
+QString SpokenLines(QWidget& form)
+{
+    QStringList spoken;
+    for (OutputArea* area : form.findChildren<OutputArea*>())
+        spoken << Spoken(area->TakeNewLines(MostLinesSpoken));
+    return spoken.join(u'\n');
+}
+
+// The announcement of the handler that runs now, if one does.
+Announcement* running = nullptr;
+
+// What RepeatKey speaks again, and the window whose notification spoke it.
+struct LastAnnouncement {
+    QPointer<QWidget> window;
+    QString text;
+};
+LastAnnouncement last;
+
+class RepeatKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != RepeatKey || key->modifiers() != Qt::NoModifier)
+            return false;
+        if (last.window)
+            Announce(*last.window, last.text);
+        return true;
+    }
+};
+
+// Whether the handler set the control's text, to the same text or another.
+bool WasSet(const QWidget& control, const QString& textBefore, int timesSetBefore)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return !box->isModified() || box->text() != textBefore;
+    if (const auto* label = qobject_cast<const Label*>(&control))
+        return label->TimesSet() != timesSetBefore;
+    return TextOf(control) != textBefore;
 }
 
 } // namespace
 
-Announcement::Announcement(QWidget& form) : form_(&form)
+Announcement::Announcement(QWidget& form) : form_(&form), outer_(std::exchange(running, this))
 {
-    for (QWidget* control : form.findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QLabel*>(control))
-            before_.append({control, TextOf(*control)});
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            before_.append({box, box->text(), box->isModified(), 0});
+            box->setModified(true);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            const auto* counting = qobject_cast<Label*>(label);
+            before_.append({label, label->text(), false, counting ? counting->TimesSet() : 0});
+        }
+    }
+}
+
+Announcement::~Announcement()
+{
+    running = outer_;
+    for (const ShownText& shown : before_)
+        if (auto* box = qobject_cast<QLineEdit*>(shown.control); box && box->isModified())
+            box->setModified(shown.modified);
 }
 
 void Announcement::Speak()
@@ -97,23 +160,33 @@ void Announcement::Speak()
     if (!form_)
         return;
     QStringList spoken;
-    for (OutputArea* area : form_->findChildren<OutputArea*>())
-        spoken << Spoken(area->TakeNewLines(MostLinesSpoken));
-    QList<QWidget*> changed;
+    if (const QString lines = SpokenLines(*form_); !lines.isEmpty())
+        spoken << lines;
+    QList<QWidget*> set;
     for (const ShownText& shown : before_) {
-        if (shown.control && shown.control->isVisible() && TextOf(*shown.control) != shown.text &&
+        if (shown.control && shown.control->isVisible() && WasSet(*shown.control, shown.text, shown.timesSet) &&
             !TextOf(*shown.control).isEmpty())
-            changed << shown.control;
+            set << shown.control;
     }
-    for (QWidget* control : changed) {
+    for (QWidget* control : set) {
         // A box is spoken with its label's caption: the label needs no word of its own.
         const auto* label = qobject_cast<QLabel*>(control);
-        if (!label || !changed.contains(label->buddy()))
+        if (!label || !set.contains(label->buddy()))
             spoken << Spoken(*control, TextOf(*control));
     }
     if (spoken.isEmpty())
         return;
     Announce(*form_, spoken.join(u'\n'));
+}
+
+QString Announcement::TakeLinesForPrompt()
+{
+    if (!running || !running->form_)
+        return {};
+    const QString lines = SpokenLines(*running->form_);
+    if (!lines.isEmpty())
+        last = {running->form_, lines};
+    return lines;
 }
 
 void Announce(QWidget& window, const QString& text)
@@ -124,6 +197,17 @@ void Announce(QWidget& window, const QString& text)
     if (!announcer)
         announcer = new Announcer(&window);
     announcer->Announce(text);
+    last = {&window, text};
+}
+
+void ListenForRepeatKey()
+{
+    QCoreApplication::instance()->installEventFilter(new RepeatKeyFilter(QCoreApplication::instance()));
+}
+
+QString RepeatKeyHint()
+{
+    return QStringLiteral("%1 repite el último resultado.").arg(QKeySequence(RepeatKey).toString());
 }
 
 #include "announcement.moc"

@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "accessibility.h"
+#include "announcement.h"
 #include "fonts.h"
 
 void SetUpRunTime(const QString& programName)
@@ -16,4 +17,5 @@ void SetUpRunTime(const QString& programName)
 
     PinFonts();
     PresentWindowsToScreenReaders();
+    ListenForRepeatKey();
 }

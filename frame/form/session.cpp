@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
+#include "announcement.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -46,6 +48,9 @@ public:
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setWindowTitle(ProgramName());
         dialog.setLabelText(DialogText(prompt));
+        // Screen readers speak a dialog's description after its title: the
+        // lines printed before the prompt are heard before it takes the focus.
+        dialog.setAccessibleDescription(Announcement::TakeLinesForPrompt());
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The form run time: the output area, the dispatch of handlers and the
 // desktop dialogs.
+#include "announcement.h"
 #include "commandbutton.h"
+#include "label.h"
 #include "outputarea.h"
 #include "program.h"
 #include "scriptedsession.h"
@@ -45,6 +47,12 @@ private slots:
 
     void whatAHandlerWroteIsAnnounced();
     void anUnfinishedLineIsAnnouncedAgainWithItsEnd();
+    void whatAHandlerSetsAgainIsAnnouncedAgain();
+    void linesBeyondTheFirstTwentyAreCounted_data();
+    void linesBeyondTheFirstTwentyAreCounted();
+    void repeatKeySpeaksTheLastAnnouncementAgain();
+    void linesPrintedBeforeAPromptAreItsDescription();
+    void tabIntoABoxSelectsItsTextOnceTheFocusIsIn();
 
     void textBoxTakesTextOfAnyLength();
     void textBoxIsReadToItsLastLetter();
@@ -296,7 +304,7 @@ void FormTest::keysThatPressAFocusedButton()
 struct AnnouncingForm : QWidget {
     OutputArea* area = new OutputArea(this);
     TextBox* result = new TextBox(this);
-    QLabel* sign = new QLabel(QStringLiteral("?"), this);
+    Label* sign = new Label(QStringLiteral("?"), this);
     QLabel* rootLabel = new QLabel(QStringLiteral("Raíz 1:"), this);
     TextBox* root = new TextBox(this);
 
@@ -314,6 +322,14 @@ struct AnnouncingForm : QWidget {
                 return accessible->text(QAccessible::Name);
         }
         return QStringLiteral("(nothing)");
+    }
+    // Hides the notification, as it is once Orca has spoken it, so that a
+    // later Announced() tells whether it was shown again.
+    void Quiet()
+    {
+        for (QWidget* child : findChildren<QWidget*>())
+            if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+                child->hide();
     }
 };
 
@@ -334,7 +350,7 @@ void FormTest::whatAHandlerWroteIsAnnounced()
     QStringList lines = {QStringLiteral("antes")};
     for (int i = 1; i <= 19; ++i)
         lines << QStringLiteral(" %1 ").arg(i);
-    QCOMPARE(form.Announced(), (lines << "y 5 líneas más, la última:" << " 25 " << "Resultado: 12" << "+" << "Raíz: 2").join(u'\n'));
+    QCOMPARE(form.Announced(), (lines << "y 6 líneas más; la última:  25 " << "Resultado: 12" << "+" << "Raíz: 2").join(u'\n'));
     QCOMPARE(form.area->textCursor().blockNumber(), 0); // read from the first new line on
 
     RunHandler(form, [&] { form.area->Print("fin"); });
@@ -363,6 +379,115 @@ void FormTest::anUnfinishedLineIsAnnouncedAgainWithItsEnd()
     RunHandler(form, [&] { form.area->Print("fin"); });
     QCOMPARE(form.Announced(), QStringLiteral("fin"));
     QCOMPARE(form.area->textCursor().blockNumber(), 1);
+}
+
+// What a handler sets is spoken every time, the same text as before too, in
+// the form's order; what it leaves alone is not.
+void FormTest::whatAHandlerSetsAgainIsAnnouncedAgain()
+{
+    ScriptedSession session;
+    AnnouncingForm form;
+    form.root->setText(QStringLiteral("2"));
+    const auto resultAndSign = [&] {
+        form.sign->setText(QStringLiteral("+"));
+        form.result->setText(QStringLiteral("12"));
+    };
+    RunHandler(form, resultAndSign);
+    QCOMPARE(form.Announced(), QStringLiteral("Resultado: 12\n+"));
+
+    form.Quiet();
+    RunHandler(form, resultAndSign);
+    QCOMPARE(form.Announced(), QStringLiteral("Resultado: 12\n+"));
+
+    form.Quiet();
+    RunHandler(form, [&] { form.sign->setText(QStringLiteral("+")); });
+    QCOMPARE(form.Announced(), QStringLiteral("+"));
+
+    form.Quiet();
+    RunHandler(form, [&] { form.result->setText(QStringLiteral("")); });
+    QCOMPARE(form.Announced(), QStringLiteral("(nothing)")); // an emptied box has nothing to say
+}
+
+void FormTest::linesBeyondTheFirstTwentyAreCounted_data()
+{
+    QTest::addColumn<int>("printed");
+    QTest::addColumn<QStringList>("afterTheTwentieth");
+    QTest::newRow("twenty") << 20 << QStringList{};
+    QTest::newRow("one more") << 21 << QStringList{"y 1 línea más; la última:  21 "};
+    QTest::newRow("two more") << 22 << QStringList{"y 2 líneas más; la última:  22 "};
+    QTest::newRow("many more") << 300 << QStringList{"y 280 líneas más; la última:  300 "};
+}
+
+// The first twenty lines, then how many follow, the last one included.
+void FormTest::linesBeyondTheFirstTwentyAreCounted()
+{
+    QFETCH(int, printed);
+    QFETCH(QStringList, afterTheTwentieth);
+    ScriptedSession session;
+    AnnouncingForm form;
+    RunHandler(form, [&] {
+        for (Int16 i = 1; i <= printed; ++i)
+            form.area->Print(i);
+    });
+    const QStringList announced = form.Announced().split(u'\n');
+    QCOMPARE(announced.first(), QStringLiteral(" 1 "));
+    QCOMPARE(announced.at(19), QStringLiteral(" 20 "));
+    QCOMPARE(announced.mid(20), afterTheTwentieth);
+}
+
+// Every window tells of the key in its description.
+void FormTest::repeatKeySpeaksTheLastAnnouncementAgain()
+{
+    ScriptedSession session;
+    AnnouncingForm form;
+    QVERIFY(QAccessible::queryAccessibleInterface(&form)
+                ->text(QAccessible::Description)
+                .contains(QStringLiteral("F12 repite el último resultado.")));
+    RunHandler(form, [&] { form.result->setText(QStringLiteral("12")); });
+
+    form.Quiet();
+    QTest::keyClick(form.result, Qt::Key_F12, Qt::ShiftModifier);
+    QCOMPARE(form.Announced(), QStringLiteral("(nothing)"));
+    QTest::keyClick(form.result, Qt::Key_F12);
+    QCOMPARE(form.Announced(), QStringLiteral("Resultado: 12"));
+}
+
+// A prompt speaks the lines printed before it; they are not spoken again
+// when the handler ends.
+void FormTest::linesPrintedBeforeAPromptAreItsDescription()
+{
+    AnnouncingForm form;
+    QString description;
+    WhenShown<QInputDialog>([&](QInputDialog* dialog) {
+        description = dialog->accessibleDescription();
+        dialog->reject();
+    });
+    RunHandler(form, [&] {
+        form.area->Print("3 x 1 = 3");
+        form.area->Print("3 x 2 = 6");
+        InputPrompt("¿La tabla de qué número?");
+        form.area->Print("fin");
+    });
+    QCOMPARE(description, QStringLiteral("3 x 1 = 3\n3 x 2 = 6"));
+    QCOMPARE(form.Announced(), QStringLiteral("fin"));
+}
+
+// Tab into a filled box selects its text once screen readers have heard of
+// the focus, so that they speak the text with the box, and only then.
+void FormTest::tabIntoABoxSelectsItsTextOnceTheFocusIsIn()
+{
+    QWidget form;
+    auto* first = new TextBox(&form);
+    auto* account = new TextBox(&form);
+    account->setText(QStringLiteral("0200051332"));
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(account->hasFocus());
+    QVERIFY(!account->hasSelectedText());
+    QTRY_COMPARE(account->selectedText(), QStringLiteral("0200051332"));
 }
 
 // Lines printed before a dialog opens are on the area while the dialog waits.

@@ -7,6 +7,7 @@
 #include "frmlanzador.h"
 
 #include "commandbutton.h"
+#include "label.h"
 #include "outputarea.h"
 #include "program.h"
 #include "textbox.h"
@@ -83,6 +84,8 @@ public:
             control = new CommandButton(parent);
         else if (className == QStringLiteral("TextBox"))
             control = new TextBox(parent);
+        else if (className == QStringLiteral("Label"))
+            control = new Label(parent);
         else if (className == QStringLiteral("OutputArea"))
             control = new OutputArea(parent);
         else

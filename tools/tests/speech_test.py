@@ -34,6 +34,8 @@ does and then what must follow:
           as one); Orca speaks English role names ("push button", "text",
           "alert", "dialog", "notification"). The first step usually types
           and presses nothing: what the window says as it opens;
+  "once"  texts that Orca must speak no more than once in the step, once it
+          has spoken what "hear" lists and fallen quiet;
   "focus" the accessible name of the control that has the focus afterwards,
           where it matters that the focus did not move;
   "exit"  the exit status the program must end with after the step;
@@ -59,7 +61,7 @@ sys.path.insert(0, TOOLS)
 import speech  # noqa: E402
 
 SECONDS_TO_HEAR = 15  # generous: CI shares two cores with the other tests
-STEP_FIELDS = {"type", "keys", "hear", "focus", "exit", "why"}
+STEP_FIELDS = {"type", "keys", "hear", "once", "focus", "exit", "why"}
 
 
 def scenario_path(program):
@@ -134,6 +136,12 @@ class SpeechTest(unittest.TestCase):
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
                               f"({orca}Orca's log: {self.desktop.log_path})")
                 transcript += heard
+            if "once" in step:
+                log.wait_until_idle()
+                speech_since = speech.normalized(" ".join(log.since(mark)))
+                for text in step["once"]:
+                    times = speech_since.count(speech.normalized(text))
+                    self.assertLessEqual(times, 1, f"{where}: heard {text!r} {times} times: {log.since(mark)}")
             if "focus" in step:
                 if not eventually(lambda: running.focused_name() == step["focus"]):
                     self.fail(f"{where}: the focus is not on {step['focus']!r} but on "
