@@ -6,6 +6,7 @@
 #include "program.h"
 #include "runtimeerror.h"
 #include "scriptedsession.h"
+#include "taborder.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -159,16 +160,8 @@ private slots:
     {
         ScriptedSession session;
         Calculadora calculadora;
-        QVERIFY(QTest::qWaitForWindowActive(&calculadora.form));
-
-        QStringList order;
-        for (int i = 0; i < 10; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir", "cmdResta", "cmdMulti",
-                                     "cmdDiv", "cmdResto", "txtOp1"}));
+        QCOMPARE(TabOrder(calculadora.form), (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir",
+                                                          "cmdResta", "cmdMulti", "cmdDiv", "cmdResto", "txtOp1"}));
     }
 };
 
