@@ -38,6 +38,7 @@ function(add_course_program name form_library)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/main.cpp.in main.cpp @ONLY)
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${form_library})
+  use_precompiled_qt(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
   set_property(GLOBAL APPEND PROPERTY COURSE_CATALOGUE ${name})
@@ -54,7 +55,33 @@ function(add_course_test name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN} frame_testing)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  use_precompiled_qt(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=es_ES.UTF-8;LANG=es_ES.UTF-8")
+endfunction()
+
+# use_precompiled_qt(<target>): the target's sources start from one header of
+# the Qt headers that the frame, the programs' mains, the windows and the
+# tests share, compiled once for the whole tree: most of their compile time
+# is reading Qt. Only for targets compiled at the build type's optimisation,
+# as the header is (the compilers refuse it otherwise); a target still
+# includes what it uses, which a build with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# checks. The header is made without QtTest's definitions, which name each
+# test's own folders. moc's sources of a target go without it: most are
+# empty, and g++ takes seconds to load the header even into an empty file.
+function(use_precompiled_qt target)
+  if(NOT TARGET precompiled_qt)
+    add_library(precompiled_qt OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_qt.cpp)
+    target_link_libraries(precompiled_qt PRIVATE Qt6::Widgets)
+    set_target_properties(precompiled_qt PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_precompile_headers(precompiled_qt PRIVATE
+      <QtCore/QtCore> <QtGui/QAccessible> <QtWidgets/QApplication> <QtWidgets/QWidget>
+      <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QPlainTextEdit>
+      <QtWidgets/QMessageBox> <QtWidgets/QInputDialog>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM precompiled_qt)
+  get_target_property(folder ${target} BINARY_DIR)
+  set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
