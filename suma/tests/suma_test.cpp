@@ -3,6 +3,7 @@
 #include "sumador.h"
 
 #include "program.h"
+#include "taborder.h"
 #include "runtimeerror.h"
 
 #include <QtTest>
@@ -91,15 +92,8 @@ private slots:
     {
         ScriptedSession session;
         Sumador<suma::frmSuma> sumador;
-        QVERIFY(QTest::qWaitForWindowActive(&sumador.form));
-
-        QStringList order;
-        for (int i = 0; i < 6; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-
-        QCOMPARE(order, (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir", "txtOp1"}));
+        QCOMPARE(TabOrder(sumador.form), (QStringList{"txtOp1", "txtOp2", "cmdSum", "cmdBorrar", "cmdSalir",
+                                                      "txtOp1"}));
     }
 };
 
