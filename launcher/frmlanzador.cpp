@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmlanzador.h"
 
+#include "debugsession.h"
 #include "filter.h"
 #include "ui_frmLanzador.h"
 
@@ -32,6 +33,8 @@ frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
     connect(ui->lstProgramas, &QTreeWidget::itemActivated, this, &frmLanzador::OpenSelected);
     connect(ui->cmdAbrir, &QPushButton::clicked, this, &frmLanzador::OpenSelected);
     connect(ui->cmdCodigo, &QPushButton::toggled, this, &frmLanzador::cmdCodigo_Toggled);
+    connect(ui->cmdPaso, &QPushButton::clicked, this, &frmLanzador::cmdPaso_Clicked);
+    ui->pasPaso->Attach(*ui->cboArchivo, *ui->txtCodigo);
     connect(ui->cboArchivo, &QComboBox::currentIndexChanged, this, &frmLanzador::cboArchivo_Changed);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
@@ -111,6 +114,7 @@ void frmLanzador::lstProgramas_Changed()
     const CourseProgram* program = SelectedProgram();
     ui->cmdAbrir->setEnabled(program);
     ui->cmdCodigo->setEnabled(program);
+    ui->cmdPaso->setEnabled(program);
     if (!program) {
         ui->lblTitulo->setText(QStringLiteral("Ningún programa"));
         ui->lblVentana->clear();
@@ -126,7 +130,7 @@ void frmLanzador::lstProgramas_Changed()
     ui->lblResumen->setText(program->summary);
     ui->imgCaptura->setPixmap(QPixmap(layout_.ScreenshotPath(*program)));
     ui->imgCaptura->setAccessibleName(QStringLiteral("Ventana «%1»").arg(program->windowTitle));
-    if (ui->fraCodigo->isVisible())
+    if (ui->fraCodigo->isVisible() && !ui->pasPaso->isVisible()) // a stepped program's code stays
         ShowSourceList();
 }
 
@@ -154,6 +158,24 @@ void frmLanzador::cmdCodigo_Toggled(bool shown)
     ui->fraCodigo->setVisible(shown);
     if (shown)
         ShowSourceList();
+    else
+        ui->pasPaso->End();
+}
+
+// "Paso a paso": the code view opens on the program's files and follows its run.
+void frmLanzador::cmdPaso_Clicked()
+{
+    const CourseProgram* program = SelectedProgram();
+    if (!program)
+        return;
+    ui->cmdCodigo->setChecked(true);
+    ShowSourceList();
+    StartStepping(*program);
+}
+
+void frmLanzador::StartStepping(const CourseProgram& program)
+{
+    ui->pasPaso->Run(std::make_unique<DebugSession>(program, layout_));
 }
 
 // The program's files, the handlers file first and shown at once.
@@ -169,13 +191,14 @@ void frmLanzador::cboArchivo_Changed()
 {
     const QString source = ui->cboArchivo->currentText();
     if (source.isEmpty()) {
-        ui->txtCodigo->clear();
+        ui->txtCodigo->ShowCode(QString(), false);
         return;
     }
     QFile file(layout_.SourcePath(source));
-    ui->txtCodigo->setPlainText(file.open(QIODevice::ReadOnly | QIODevice::Text)
-                                    ? QString::fromUtf8(file.readAll())
-                                    : QStringLiteral("No se encuentra %1.").arg(file.fileName()));
+    ui->txtCodigo->ShowCode(file.open(QIODevice::ReadOnly | QIODevice::Text)
+                                ? QString::fromUtf8(file.readAll())
+                                : QStringLiteral("No se encuentra %1.").arg(file.fileName()),
+                            !source.endsWith(QStringLiteral(".ui")));
 }
 
 } // namespace launcher

@@ -25,12 +25,18 @@ public:
     // The program selected in the list; none while the filter leaves none.
     const CourseProgram* SelectedProgram() const;
 
+protected:
+    // "Paso a paso": the program run under the debugger, its stops shown in
+    // the step view.
+    virtual void StartStepping(const CourseProgram& program);
+
 private:
     void FillList();
     void txtBuscar_Changed();
     void lstProgramas_Changed();
     void OpenSelected();
     void cmdCodigo_Toggled(bool shown);
+    void cmdPaso_Clicked();
     void cboArchivo_Changed();
     void ShowSourceList();
 

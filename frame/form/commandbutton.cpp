@@ -25,7 +25,8 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 
 void CommandButton::paintEvent(QPaintEvent* event)
 {
-    if (fontMetrics().horizontalAdvance(text()) <= CaptionRect().width()) {
+    // Measured as drawn: an "&" that marks the mnemonic takes no room.
+    if (fontMetrics().size(Qt::TextShowMnemonic, text()).width() <= CaptionRect().width()) {
         QPushButton::paintEvent(event);
         return;
     }
@@ -34,5 +35,5 @@ void CommandButton::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }

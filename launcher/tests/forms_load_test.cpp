@@ -4,7 +4,9 @@
 // edits a form in Designer and saves it keeps a working program.
 #include "catalogue.h"
 #include "windows.h"
+#include "codeview.h"
 #include "frmlanzador.h"
+#include "frmpaso.h"
 
 #include "commandbutton.h"
 #include "label.h"
@@ -88,6 +90,10 @@ public:
             control = new Label(parent);
         else if (className == QStringLiteral("OutputArea"))
             control = new OutputArea(parent);
+        else if (className == QStringLiteral("launcher::CodeView"))
+            control = new launcher::CodeView(parent);
+        else if (className == QStringLiteral("launcher::frmPaso"))
+            control = new launcher::frmPaso(parent);
         else
             return QUiLoader::createWidget(className, parent, name);
         control->setObjectName(name);
@@ -116,6 +122,7 @@ private slots:
             QTest::newRow(qPrintable(program.folder)) << *ui << int(window - windows.begin());
         }
         QTest::newRow("launcher") << QStringLiteral("launcher/frmLanzador.ui") << -1;
+        QTest::newRow("step view") << QStringLiteral("launcher/step/frmPaso.ui") << -2; // built on its own
     }
 
     void everyFormLoadsAsItsProgramBuildsIt()
@@ -131,8 +138,9 @@ private slots:
         const std::unique_ptr<QWidget> loaded(loader.load(&file));
         QVERIFY2(loaded, qPrintable(loader.errorString()));
         const std::unique_ptr<QWidget> built(
-            window < 0 ? new launcher::frmLanzador(launcher::FindSuiteLayout(QStringLiteral(BUILT_PROGRAMS)))
-                       : ProgramWindows()[window].makeWindow());
+            window == -1   ? new launcher::frmLanzador(launcher::FindSuiteLayout(QStringLiteral(BUILT_PROGRAMS)))
+            : window == -2 ? new launcher::frmPaso
+                           : ProgramWindows()[window].makeWindow());
         loaded->show();
         built->show();
 

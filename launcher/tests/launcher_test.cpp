@@ -342,6 +342,7 @@ private slots:
         QCOMPARE(name("txtCodigo"), QStringLiteral("Código"));
         QCOMPARE(name("cmdAbrir"), QStringLiteral("Abrir"));
         QCOMPARE(name("cmdCodigo"), QStringLiteral("Ver código"));
+        QCOMPARE(name("cmdPaso"), QStringLiteral("Paso a paso"));
         QCOMPARE(name("cmdSalir"), QStringLiteral("Salir"));
         QCOMPARE(QAccessible::queryAccessibleInterface(launcher.window.get())->role(), QAccessible::Window);
     }
@@ -354,11 +355,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(launcher.window.get()));
 
         QStringList reached;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cboArchivo",
+        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cmdPaso", "cboArchivo",
                                        "txtCodigo", "cmdSalir", "txtBuscar"}));
     }
 

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "frmpaso.h"
+
+#include "announcement.h"
+#include "codeview.h"
+#include "ui_frmPaso.h"
+
+#include <QComboBox>
+
+namespace launcher {
+
+namespace {
+
+QString Place(const StepStop& stop)
+{
+    return QStringLiteral("%1, línea %2").arg(stop.function).arg(stop.line);
+}
+
+QColor ChangedColour(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? QColor(0x1f, 0x4e, 0x2a) : QColor(0xc8, 0xf0, 0xc8);
+}
+
+} // namespace
+
+frmPaso::frmPaso(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPaso>())
+{
+    ui->setupUi(this);
+    ui->tblVariables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->tblVariables->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    // A step asked while the program runs is dropped: the buttons stay
+    // enabled, so that the focus stays on the one the student pressed.
+    connect(ui->cmdSiguiente, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::NextAsked); });
+    connect(ui->cmdEntrar, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::StepInAsked); });
+    connect(ui->cmdSalirRutina, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::StepOutAsked); });
+    connect(ui->cmdContinuar, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::ContinueAsked); });
+    connect(ui->cmdAtras, &QPushButton::clicked, this, &frmPaso::cmdAtras_Clicked);
+    connect(ui->cmdAdelante, &QPushButton::clicked, this, &frmPaso::cmdAdelante_Clicked);
+    connect(ui->chkSeguir, &QCheckBox::toggled, this, &frmPaso::AskFollowing);
+    connect(ui->cmdTerminar, &QPushButton::clicked, this, &frmPaso::End);
+}
+
+// The session, a child of the panel, ends with it at the latest.
+frmPaso::~frmPaso() = default;
+
+void frmPaso::Attach(QComboBox& files, CodeView& code)
+{
+    files_ = &files;
+    code_ = &code;
+}
+
+void frmPaso::Begin(QObject* session)
+{
+    End();
+    session->setParent(this);
+    session_ = session;
+    history_.clear();
+    shown_ = -1;
+    paused_ = false;
+    lastRoutine_.clear();
+    ui->tblVariables->setRowCount(0);
+    ui->lblEstado->setText(QStringLiteral("El programa está en marcha: use su ventana."));
+    if (code_)
+        code_->ClearMarks();
+    show();
+}
+
+void frmPaso::AskFollowing()
+{
+    emit FollowingAsked(ui->chkSeguir->isChecked());
+}
+
+// The session goes later, not from within one of its own signals; nothing it
+// says after this reaches the panel.
+void frmPaso::ReleaseSession()
+{
+    if (session_) {
+        session_->disconnect(this);
+        disconnect(this, nullptr, session_, nullptr);
+        session_->deleteLater();
+        session_ = nullptr;
+    }
+    paused_ = false;
+}
+
+void frmPaso::End()
+{
+    ReleaseSession();
+    if (code_)
+        code_->ClearMarks();
+    hide();
+}
+
+void frmPaso::AskStep(void (frmPaso::*asked)())
+{
+    if (!session_ || !paused_)
+        return;
+    paused_ = false;
+    emit(this->*asked)();
+}
+
+// The program stops while the student works its window: the launcher comes
+// forward with the focus on Siguiente, so that the step keys work at once.
+void frmPaso::ShowPause(const StepStop& stop)
+{
+    paused_ = true;
+    history_ << stop;
+    if (!window()->isActiveWindow()) {
+        window()->raise();
+        window()->activateWindow();
+        ui->cmdSiguiente->setFocus();
+    }
+    ShowStop(int(history_.size()) - 1);
+}
+
+// Atrás and Adelante move over the stops kept; Adelante past the last one
+// is Siguiente.
+void frmPaso::cmdAtras_Clicked()
+{
+    if (shown_ > 0)
+        ShowStop(shown_ - 1);
+}
+
+void frmPaso::cmdAdelante_Clicked()
+{
+    if (shown_ + 1 < int(history_.size()))
+        ShowStop(shown_ + 1);
+    else
+        AskStep(&frmPaso::NextAsked);
+}
+
+// A stop as it was: the code at its line, its variables, and where it stands
+// in the run; announced as the student reaches it.
+void frmPaso::ShowStop(int index)
+{
+    shown_ = index;
+    const StepStop& stop = history_[index];
+    FollowTo(stop);
+    FillVariables(stop);
+    const bool latest = index + 1 == int(history_.size());
+    ui->lblEstado->setText(latest && paused_
+                               ? QStringLiteral("En pausa: %1").arg(Place(stop))
+                               : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
+
+    QStringList spoken;
+    QString where = QStringLiteral("línea %1: %2").arg(stop.line).arg(code_ ? code_->LineText(stop.line).trimmed() : QString());
+    if (!latest || !paused_)
+        where = QStringLiteral("Paso %1 de %2, %3").arg(index + 1).arg(history_.size()).arg(where);
+    if (stop.function != lastRoutine_)
+        where = stop.function + QStringLiteral(", ") + where;
+    lastRoutine_ = stop.function;
+    spoken << where;
+    for (const StepVariable& variable : stop.variables)
+        if (variable.changed)
+            spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
+    Announce(spoken.join(u'\n'));
+}
+
+// The file selector shows the stop's file (the launcher then shows its code),
+// and the code its line.
+void frmPaso::FollowTo(const StepStop& stop)
+{
+    if (files_) {
+        const int file = files_->findText(stop.source);
+        if (file >= 0)
+            files_->setCurrentIndex(file);
+    }
+    if (code_)
+        code_->MarkCurrentLine(stop.line);
+}
+
+// A value that changed at the stop is in bold on a tinted row, and its cells
+// say so to screen readers.
+void frmPaso::FillVariables(const StepStop& stop)
+{
+    QTableWidget& table = *ui->tblVariables;
+    table.setRowCount(int(stop.variables.size()));
+    for (int row = 0; row < int(stop.variables.size()); ++row) {
+        const StepVariable& variable = stop.variables[row];
+        auto* name = new QTableWidgetItem(variable.name);
+        auto* value = new QTableWidgetItem(variable.value);
+        value->setToolTip(variable.value);
+        if (variable.changed) {
+            for (QTableWidgetItem* cell : {name, value}) {
+                QFont bold = table.font();
+                bold.setBold(true);
+                cell->setFont(bold);
+                cell->setBackground(ChangedColour(table.palette()));
+                cell->setForeground(table.palette().text());
+            }
+            value->setData(Qt::AccessibleTextRole, QStringLiteral("%1, cambió").arg(variable.value));
+            value->setToolTip(QStringLiteral("%1 (cambió en este paso)").arg(variable.value));
+        }
+        table.setItem(row, 0, name);
+        table.setItem(row, 1, value);
+    }
+}
+
+// While following, the code jumps to each handler as it starts; the program
+// goes on.
+void frmPaso::ShowHandler(const StepStop& stop)
+{
+    FollowTo(stop);
+    ui->tblVariables->setRowCount(0);
+    ui->lblEstado->setText(QStringLiteral("Empieza %1").arg(Place(stop)));
+    lastRoutine_ = stop.function;
+    Announce(QStringLiteral("Empieza %1").arg(stop.function));
+}
+
+void frmPaso::ShowRunning()
+{
+    paused_ = false;
+    ui->lblEstado->setText(QStringLiteral("El programa está en marcha: use su ventana."));
+}
+
+void frmPaso::ShowError(const StepStop& where, const QString& message)
+{
+    paused_ = false;
+    FollowTo(where);
+    if (code_)
+        code_->MarkErrorLine(where.line, message);
+    if (!where.variables.isEmpty())
+        FillVariables(where);
+    const QString text = QStringLiteral("Error en %1: %2").arg(Place(where), message);
+    ui->lblEstado->setText(text);
+    Announce(text);
+}
+
+// The run is over; its stops can still be looked at.
+void frmPaso::ShowEnd(int exitStatus)
+{
+    Q_UNUSED(exitStatus);
+    ReleaseSession();
+    if (code_ && !code_->ErrorLine())
+        code_->MarkCurrentLine(0);
+    const QString text = QStringLiteral("El programa ha terminado.");
+    ui->lblEstado->setText(code_ && code_->ErrorLine() ? ui->lblEstado->text() + u' ' + text : text);
+    Announce(text);
+}
+
+void frmPaso::ShowUnavailable(const QString& reason)
+{
+    paused_ = false;
+    ui->lblEstado->setText(reason);
+    Announce(reason);
+}
+
+void frmPaso::Announce(const QString& text)
+{
+    ::Announce(*window(), text);
+}
+
+} // namespace launcher

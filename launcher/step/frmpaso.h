@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "debugsession.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+
+namespace launcher {
+
+class CodeView;
+
+namespace Ui {
+class frmPaso;
+}
+
+// The step view under the launcher's code: where the program stands, the
+// step bar, "Seguir" and the routine's variables. Each stop is kept, so that
+// Atrás and Adelante show earlier ones as they were without running anything;
+// the file selector and the code view follow the stop shown, and each new
+// stop is announced once to screen readers.
+class frmPaso : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPaso(QWidget* parent = nullptr);
+    ~frmPaso() override;
+
+    // The file selector and code view that follow the stops.
+    void Attach(QComboBox& files, CodeView& code);
+
+    // Steps through a new run with this session (DebugSession, or a test's
+    // stand-in with its members): the panel shows, starts it, and owns it
+    // until End or the panel's own end. A run before it ends first.
+    template <typename Session>
+    void Run(std::unique_ptr<Session> session);
+    // Ends the run: the program and its debugger are gone; the panel hides.
+    void End();
+    bool IsRunning() const { return !session_.isNull(); }
+
+    // What the session reports.
+    void ShowPause(const launcher::StepStop& stop);
+    void ShowHandler(const launcher::StepStop& stop);
+    void ShowRunning();
+    void ShowError(const launcher::StepStop& where, const QString& message);
+    void ShowEnd(int exitStatus);
+    void ShowUnavailable(const QString& reason);
+
+signals:
+    void NextAsked();
+    void StepInAsked();
+    void StepOutAsked();
+    void ContinueAsked();
+    void FollowingAsked(bool following);
+
+private:
+    void Begin(QObject* session);
+    void AskFollowing();
+    void ReleaseSession();
+    void cmdAtras_Clicked();
+    void cmdAdelante_Clicked();
+    void AskStep(void (frmPaso::*asked)());
+    void ShowStop(int index);
+    void FollowTo(const StepStop& stop);
+    void FillVariables(const StepStop& stop);
+    void Announce(const QString& text);
+
+    std::unique_ptr<Ui::frmPaso> ui;
+    QPointer<QComboBox> files_;
+    QPointer<CodeView> code_;
+    QPointer<QObject> session_;
+    QList<StepStop> history_;
+    int shown_ = -1;
+    bool paused_ = false;
+    QString lastRoutine_; // the routine of the last stop announced
+};
+
+template <typename Session>
+void frmPaso::Run(std::unique_ptr<Session> session)
+{
+    Session* running = session.release();
+    connect(running, &Session::Paused, this, &frmPaso::ShowPause);
+    connect(running, &Session::HandlerStarted, this, &frmPaso::ShowHandler);
+    connect(running, &Session::Resumed, this, &frmPaso::ShowRunning);
+    connect(running, &Session::RuntimeError, this, &frmPaso::ShowError);
+    connect(running, &Session::Ended, this, &frmPaso::ShowEnd);
+    connect(running, &Session::Unavailable, this, &frmPaso::ShowUnavailable);
+    connect(this, &frmPaso::NextAsked, running, &Session::Next);
+    connect(this, &frmPaso::StepInAsked, running, &Session::StepIn);
+    connect(this, &frmPaso::StepOutAsked, running, &Session::StepOut);
+    connect(this, &frmPaso::ContinueAsked, running, &Session::Continue);
+    connect(this, &frmPaso::FollowingAsked, running, &Session::SetFollowing);
+    Begin(running);
+    running->Start();
+    AskFollowing();
+}
+
+} // namespace launcher

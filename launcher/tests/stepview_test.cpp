@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: MIT
+// The launcher's code view (colours, line numbers, search, text size, marks)
+// and its step view against a stand-in for the debugger: the stops it shows,
+// the history that Atrás and Adelante walk, the keys, the variables table,
+// "Seguir", a run-time error, announcements, and the end of a run.
+#include "codeview.h"
+#include "frmlanzador.h"
+#include "frmpaso.h"
+
+#include "scriptedsession.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace launcher;
+
+// Stands in for DebugSession: records what the step view asks, and says
+// what a test makes it say.
+class FakeSession : public QObject {
+    Q_OBJECT
+public:
+    QStringList asked;
+    void Start() { asked << QStringLiteral("Start"); }
+    void SetFollowing(bool following) { asked << (following ? QStringLiteral("Seguir") : QStringLiteral("NoSeguir")); }
+    void Next() { asked << QStringLiteral("Next"); }
+    void StepIn() { asked << QStringLiteral("StepIn"); }
+    void StepOut() { asked << QStringLiteral("StepOut"); }
+    void Continue() { asked << QStringLiteral("Continue"); }
+
+signals:
+    void Paused(const launcher::StepStop& stop);
+    void HandlerStarted(const launcher::StepStop& stop);
+    void Resumed();
+    void RuntimeError(const launcher::StepStop& where, const QString& message);
+    void Ended(int exitStatus);
+    void Unavailable(const QString& reason);
+};
+
+namespace {
+
+QString SourceText(const QString& source)
+{
+    QFile file(QStringLiteral(SOURCE_TREE_FOR_TESTS "/") + source);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error("no source " + source.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+// The line of a source file that holds a piece of code, so that the tests
+// follow the files as they are edited.
+int LineOf(const QString& source, const QString& code)
+{
+    const QStringList lines = SourceText(source).split(u'\n');
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(code))
+            return i + 1;
+    throw std::logic_error("no line with " + code.toStdString() + " in " + source.toStdString());
+}
+
+StepStop SumaStop(const QString& code, QList<StepVariable> variables)
+{
+    return {QStringLiteral("cmdSum_Click"), QStringLiteral("suma/frmsuma.cpp"),
+            LineOf(QStringLiteral("suma/frmsuma.cpp"), code), std::move(variables)};
+}
+
+// What the launcher announced last, as a screen reader gets it.
+QString LastAnnouncement(const QWidget& window)
+{
+    for (QObject* child : window.children())
+        if (child->metaObject()->className() == QLatin1String("Announcer"))
+            return QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+    return {};
+}
+
+double Luminance(const QColor& colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The launcher with Suma selected, whose "Paso a paso" runs a FakeSession.
+class LauncherWithFakeDebugger : public frmLanzador {
+public:
+    LauncherWithFakeDebugger() : frmLanzador(SuiteLayout{QString(), QStringLiteral(SOURCE_TREE_FOR_TESTS)})
+    {
+        Find<QLineEdit>(*this, "txtBuscar")->setText(QStringLiteral("sumador"));
+        show();
+        activateWindow();
+        QTest::qWaitForWindowActive(this);
+    }
+
+    QPointer<FakeSession> session;
+    int runs = 0;
+
+    FakeSession& StartPasoAPaso()
+    {
+        Click(Find<QPushButton>(*this, "cmdPaso"));
+        if (!session)
+            throw std::logic_error("Paso a paso started no session");
+        return *session;
+    }
+
+    frmPaso& Panel() const { return *Find<frmPaso>(*this, "pasPaso"); }
+    CodeView& Code() const { return *Find<CodeView>(*this, "txtCodigo"); }
+    QString Status() const { return Find<QLabel>(*this, "lblEstado")->text(); }
+    QString File() const { return Find<QComboBox>(*this, "cboArchivo")->currentText(); }
+
+    // The variables table: "name = value", with a "*" after a changed one.
+    QStringList Variables() const
+    {
+        const auto* table = Find<QTableWidget>(*this, "tblVariables");
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text() +
+                        (table->item(row, 1)->font().bold() ? QStringLiteral(" *") : QString());
+        return rows;
+    }
+
+protected:
+    void StartStepping(const CourseProgram&) override
+    {
+        auto fake = std::make_unique<FakeSession>();
+        session = fake.get();
+        ++runs;
+        Panel().Run(std::move(fake));
+    }
+};
+
+const QList<StepVariable> BeforeSum{{"op1", "20", true}, {"op2", "sin valor", false}, {"res", "sin valor", false}};
+const QList<StepVariable> AtSum{{"op1", "20", false}, {"op2", "22", true}, {"res", "sin valor", false}};
+const QList<StepVariable> AfterSum{{"op1", "20", false}, {"op2", "22", false}, {"res", "42", true}};
+
+} // namespace
+
+class StepViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each kind of token in its own colour, readable on a light and on a dark base.
+    void codeIsColouredReadablyOnLightAndDarkBases_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x1e, 0x1e, 0x1e) << QColor(0xee, 0xee, 0xee);
+    }
+
+    void codeIsColouredReadablyOnLightAndDarkBases()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        CodeView code;
+        QPalette palette = code.palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        code.setPalette(palette);
+        code.ShowCode(QStringLiteral("const Int16 n = 12; // \"no\" string\n"
+                                     "MessageBox(\"// no comment\");\n"
+                                     "/* from here\n  to here */ return 0x1F;"),
+                      true);
+        auto colourAt = [&](int line, const QString& piece) {
+            const QTextBlock block = code.document()->findBlockByNumber(line - 1);
+            const int at = int(block.text().indexOf(piece));
+            for (const QTextLayout::FormatRange& range : block.layout()->formats())
+                if (range.start <= at && at < range.start + range.length)
+                    return range.format.foreground().color();
+            return text;
+        };
+        const QList<std::pair<int, QString>> tokens{{1, "const"}, {1, "12"},         {1, "// \"no\""}, {2, "\"// no"},
+                                                    {3, "/*"},    {4, "to here */"}, {4, "return"},   {4, "0x1F"}};
+        QSet<QRgb> colours;
+        for (const auto& [line, piece] : tokens) {
+            const QColor colour = colourAt(line, piece);
+            QVERIFY2(colour != text, qPrintable(piece));
+            QVERIFY2(Contrast(colour, base) >= 4.5, qPrintable(piece));
+            colours << colour.rgb();
+        }
+        QCOMPARE(colours.size(), 4); // keyword, number, comment, string
+        QCOMPARE(colourAt(1, "Int16"), text); // a name is plain text
+        QCOMPARE(colourAt(2, "MessageBox"), text);
+
+        code.ShowCode(QStringLiteral("<string>void</string>"), false); // a form is not C++
+        QCOMPARE(colourAt(1, "void"), text);
+    }
+
+    void textSizeFollowsControlPlusAndMinus()
+    {
+        CodeView code;
+        code.setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+        code.ShowCode(SourceText(QStringLiteral("suma/frmsuma.cpp")), true);
+        code.show();
+        QVERIFY(QTest::qWaitForWindowActive(&code)); // shortcuts work in the active window
+        const int numbersWidth = code.viewport()->geometry().left();
+        QTest::keyClick(&code, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&code, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(code.font().pointSize(), 12);
+        QVERIFY(code.viewport()->geometry().left() > numbersWidth); // the line numbers grow with the text
+        QTest::keyClick(&code, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(code.font().pointSize(), 11);
+        QTest::keyClick(&code, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(code.font().pointSize(), 10);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(&code, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(code.font().pointSize() >= 6);
+    }
+
+    // Ctrl+F opens the box; typing finds in place, Enter the next place,
+    // Shift+Enter the previous one, round the file; Escape goes back to the code.
+    void searchBoxFindsRoundTheFile()
+    {
+        CodeView code;
+        code.ShowCode(QStringLiteral("uno\nDos dos\ntres dos\n"), true);
+        code.show();
+        code.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&code));
+        QLineEdit* search = code.SearchBox();
+        QVERIFY(!search->isVisible());
+        QTest::keyClick(&code, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search->isVisible());
+        QVERIFY(search->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name),
+                 QStringLiteral("Buscar en el código"));
+
+        auto found = [&] {
+            const QTextCursor cursor = code.textCursor();
+            return std::pair{cursor.blockNumber() + 1, cursor.selectedText()};
+        };
+        QTest::keyClicks(search, "do");
+        QCOMPARE(found(), (std::pair{2, QStringLiteral("Do")})); // case ignored
+        QTest::keyClicks(search, "s");
+        QCOMPARE(found(), (std::pair{2, QStringLiteral("Dos")})); // grows in place
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(code.textCursor().positionInBlock(), 7);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(found().first, 3);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(found(), (std::pair{2, QStringLiteral("Dos")})); // round to the top
+        QTest::keyClick(search, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(found().first, 3); // and back round the end
+
+        QTest::keyClicks(search, "x");
+        QVERIFY(!search->accessibleDescription().isEmpty()); // not found, and said so
+        QCOMPARE(found().first, 3);
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(!search->isVisible());
+        QVERIFY(code.hasFocus());
+    }
+
+    void pasoAPasoShowsWhereTheHandlerPauses()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        QCOMPARE(session.asked, (QStringList{"Start", "NoSeguir"}));
+        QVERIFY(launcher.Code().isVisible());
+        QVERIFY(launcher.Panel().isVisible());
+        QCOMPARE(launcher.Code().CurrentLine(), 0);
+
+        const StepStop stop = SumaStop("ToInteger(ui->txtOp1", {{"op1", "sin valor", false}});
+        emit session.Paused(stop);
+        QCOMPARE(launcher.Status(), QStringLiteral("En pausa: cmdSum_Click, línea %1").arg(stop.line));
+        QCOMPARE(launcher.File(), QStringLiteral("suma/frmsuma.cpp"));
+        QCOMPARE(launcher.Code().CurrentLine(), stop.line);
+        QCOMPARE(launcher.Code().textCursor().blockNumber() + 1, stop.line);
+        QCOMPARE(launcher.Code().extraSelections().size(), 1);
+        QCOMPARE(launcher.Variables(), QStringList{"op1 = sin valor"});
+        QCOMPARE(LastAnnouncement(launcher),
+                 QStringLiteral("cmdSum_Click, línea %1: const Int16 op1 = ToInteger(ui->txtOp1->text());").arg(stop.line));
+    }
+
+    // Each key clicks its button; a step asked while the program runs (the
+    // last one not answered yet) is dropped.
+    void stepKeysAskTheDebugger_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("Siguiente") << QKeyCombination(Qt::Key_F10) << "Next";
+        QTest::newRow("Entrar") << QKeyCombination(Qt::Key_F11) << "StepIn";
+        QTest::newRow("Salir de la rutina") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F11) << "StepOut";
+        QTest::newRow("Continuar") << QKeyCombination(Qt::Key_F5) << "Continue";
+        QTest::newRow("Adelante past the last stop") << QKeyCombination(Qt::AltModifier, Qt::Key_Right) << "Next";
+    }
+
+    void stepKeysAskTheDebugger()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, asked);
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        session.asked.clear();
+        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
+        QTest::qWait(300);
+        QVERIFY2(session.asked.isEmpty(), "nothing to step before the first pause");
+
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp1", {}));
+        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(session.asked, QStringList{asked});
+        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
+        QTest::qWait(300);
+        QCOMPARE(session.asked, QStringList{asked});
+    }
+
+    // Atrás and Adelante show earlier stops as they were, running nothing.
+    void historyShowsEarlierStopsAsTheyWere()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        session.asked.clear();
+        const QList<StepStop> stops{SumaStop("ToInteger(ui->txtOp1", BeforeSum), SumaStop("ToInteger(ui->txtOp2", AtSum),
+                                    SumaStop("op1 + op2", AfterSum)};
+        for (const StepStop& stop : stops)
+            emit session.Paused(stop);
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20", "op2 = 22", "res = 42 *"}));
+
+        auto* atras = Find<QPushButton>(launcher, "cmdAtras");
+        auto* adelante = Find<QPushButton>(launcher, "cmdAdelante");
+        Click(atras);
+        QCOMPARE(launcher.Code().CurrentLine(), stops[1].line);
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20", "op2 = 22 *", "res = sin valor"}));
+        QCOMPARE(launcher.Status(), QStringLiteral("Paso 2 de 3: cmdSum_Click, línea %1").arg(stops[1].line));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("Paso 2 de 3, línea %1: const Int16 op2 = "
+                                                            "ToInteger(ui->txtOp2->text());\nop2 cambió a 22")
+                                                 .arg(stops[1].line));
+        Click(atras);
+        Click(atras); // nothing before the first stop
+        QCOMPARE(launcher.Code().CurrentLine(), stops[0].line);
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20 *", "op2 = sin valor", "res = sin valor"}));
+        Click(adelante);
+        Click(adelante);
+        QCOMPARE(launcher.Status(), QStringLiteral("En pausa: cmdSum_Click, línea %1").arg(stops[2].line));
+        QVERIFY(session.asked.isEmpty());
+        Click(adelante);
+        QCOMPARE(session.asked, QStringList{"Next"});
+
+        // The next stop is shown, wherever the student was looking.
+        Click(atras);
+        emit session.Paused(SumaStop("txtRes->setText", AfterSum));
+        QCOMPARE(launcher.Status(), QStringLiteral("En pausa: cmdSum_Click, línea %1")
+                                        .arg(LineOf("suma/frmsuma.cpp", "txtRes->setText")));
+    }
+
+    // A changed value: bold on a tinted row, said to screen readers with the
+    // value, and announced after the line.
+    void changedValuesAreMarkedAndAnnounced()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        const StepStop stop = SumaStop("txtRes->setText", AfterSum);
+        emit session.Paused(stop);
+        auto* table = Find<QTableWidget>(launcher, "tblVariables");
+        QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), QStringLiteral("Variables"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Variable"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Valor"));
+        QCOMPARE(table->item(2, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("42, cambió"));
+        QVERIFY(!table->item(0, 1)->data(Qt::AccessibleTextRole).isValid());
+        QVERIFY(table->item(2, 0)->background() != table->item(0, 0)->background());
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("cmdSum_Click, línea %1: ui->txtRes->setText(NumberText(res));\n"
+                                                            "res cambió a 42")
+                                                 .arg(stop.line));
+        // The routine is said again only when the stop is in another one.
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        QVERIFY(LastAnnouncement(launcher).startsWith(QStringLiteral("línea ")));
+    }
+
+    // A stop in a routine of another file: the file selector follows it.
+    void codeFollowsTheStopIntoAnotherFile()
+    {
+        LauncherWithFakeDebugger launcher;
+        Find<QLineEdit>(launcher, "txtBuscar")->setText(QStringLiteral("idletter"));
+        FakeSession& session = launcher.StartPasoAPaso();
+        const QString routines = QStringLiteral("idletter/dni.cpp");
+        const int line = LineOf(routines, "Digitos(const QString& str)") + 2;
+        emit session.Paused({"Digitos", routines, line, {{"str", "\"1234\"", false}}});
+        QCOMPARE(launcher.File(), routines);
+        QVERIFY(launcher.Code().toPlainText().contains(QStringLiteral("Digitos(const QString& str)")));
+        QCOMPARE(launcher.Code().CurrentLine(), line);
+        QCOMPARE(launcher.Variables(), QStringList{"str = \"1234\""});
+        // Another program selected meanwhile leaves the stepped program's code shown.
+        Find<QLineEdit>(launcher, "txtBuscar")->setText(QStringLiteral("sumador"));
+        QCOMPARE(launcher.File(), routines);
+    }
+
+    // "Seguir": the code jumps to each handler as it starts; no stop is kept.
+    void seguirJumpsToEachHandlerWithoutPausing()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        Click(Find<QCheckBox>(launcher, "chkSeguir"));
+        QCOMPARE(session.asked.last(), QStringLiteral("Seguir"));
+        const StepStop start = SumaStop("ToInteger(ui->txtOp1", {});
+        emit session.HandlerStarted(start);
+        QCOMPARE(launcher.Code().CurrentLine(), start.line);
+        QCOMPARE(launcher.Status(), QStringLiteral("Empieza cmdSum_Click, línea %1").arg(start.line));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("Empieza cmdSum_Click"));
+        session.asked.clear();
+        QTest::keyClick(&launcher, Qt::Key_F10);
+        Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QTest::qWait(300);
+        QVERIFY(session.asked.isEmpty());
+        QCOMPARE(launcher.Code().CurrentLine(), start.line);
+
+        // The next run follows from its start too.
+        FakeSession& next = launcher.StartPasoAPaso();
+        QCOMPARE(next.asked, (QStringList{"Start", "Seguir"}));
+    }
+
+    void runtimeErrorIsMarkedOnItsLineWithItsText()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        emit session.Paused(SumaStop("op1 + op2", AtSum));
+        const StepStop where = SumaStop("op1 + op2", AtSum);
+        emit session.RuntimeError(where, QStringLiteral("Desbordamiento"));
+        QCOMPARE(launcher.Code().ErrorLine(), where.line);
+        QCOMPARE(launcher.Code().ErrorText(), QStringLiteral("Desbordamiento"));
+        const QString status = QStringLiteral("Error en cmdSum_Click, línea %1: Desbordamiento").arg(where.line);
+        QCOMPARE(launcher.Status(), status);
+        QCOMPARE(LastAnnouncement(launcher), status);
+
+        emit session.Ended(1);
+        QTRY_VERIFY(!launcher.session); // gone once the run has ended
+        QCOMPARE(launcher.Status(), status + QStringLiteral(" El programa ha terminado."));
+        QCOMPARE(launcher.Code().ErrorLine(), where.line); // the mark stays to be read
+        Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(launcher.Code().CurrentLine(), where.line); // and the stops to be looked at
+    }
+
+    void unavailableDebuggerIsSaidInOneSentence()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        const QString reason = QStringLiteral("No se puede ir paso a paso: falta el depurador gdb.");
+        emit session.Unavailable(reason);
+        QCOMPARE(launcher.Status(), reason);
+        QCOMPARE(LastAnnouncement(launcher), reason);
+        QVERIFY(Find<QPushButton>(launcher, "cmdAbrir")->isEnabled());
+    }
+
+    // Terminar, closing the code view, another run and the launcher's end
+    // each end the session, and with it the program.
+    void everyWayOutEndsTheSession()
+    {
+        auto launcher = std::make_unique<LauncherWithFakeDebugger>();
+        QPointer<FakeSession> session = &launcher->StartPasoAPaso();
+        Click(Find<QPushButton>(*launcher, "cmdTerminar"));
+        QVERIFY(!launcher->Panel().isVisible());
+        QTRY_VERIFY(!session);
+
+        session = &launcher->StartPasoAPaso();
+        Click(Find<QPushButton>(*launcher, "cmdCodigo"));
+        QVERIFY(!launcher->Panel().isVisible());
+        QTRY_VERIFY(!session);
+
+        session = &launcher->StartPasoAPaso();
+        launcher->StartPasoAPaso();
+        QTRY_VERIFY(!session);
+        QCOMPARE(launcher->runs, 4);
+
+        session = launcher->session;
+        launcher.reset();
+        QVERIFY(!session);
+    }
+
+    void tabReachesTheStepViewAfterTheCode()
+    {
+        LauncherWithFakeDebugger launcher;
+        launcher.StartPasoAPaso();
+        launcher.Code().setFocus();
+        QStringList reached;
+        for (int i = 0; i < 11; ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, (QStringList{"txtCodigo", "cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar",
+                                       "cmdAtras", "cmdAdelante", "chkSeguir", "cmdTerminar", "tblVariables",
+                                       "cmdSalir"}));
+        for (const char* name : {"cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar", "cmdAtras",
+                                 "cmdAdelante"}) {
+            auto* button = Find<QPushButton>(launcher, name);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(), name);
+            QVERIFY2(button->toolTip().startsWith(button->text() + QStringLiteral(" (")), name); // key in the tip
+        }
+    }
+};
+
+QTEST_MAIN(StepViewTest)
+#include "stepview_test.moc"
