@@ -261,8 +261,8 @@ private slots:
     {
         countloops::Form1 form;
         form.show();
-        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
-                                     "cmdEj7", "cmdEj8", "cmdEj1"}));
+        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir",
+                                              "cmdEj6", "cmdEj7", "cmdEj8", "cmdEj1"}));
     }
 };
 

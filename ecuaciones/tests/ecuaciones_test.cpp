@@ -39,8 +39,8 @@ private slots:
         QCOMPARE(window.Results(), QString());
         QCOMPARE(window.Coefficients(), "editable");
         QVERIFY(QAccessible::queryAccessibleInterface(window.Box("txtSol1"))->state().invisible);
-        QCOMPARE(TabOrder(window.form),
-                 (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir", "txtA"}));
+        QCOMPARE(TabOrder(window.form), (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir",
+                                                     "txtA"}));
     }
 
     // Roots with all their significant digits; the coefficients are disabled.

@@ -382,8 +382,8 @@ void LoopReviewTest::buttonsStandInCaptionOrderAndTabInTheirOwn()
                                     "5: Perfectos", "6: Coseno", "Salir"}));
 
     // cmdEj1 has the focus when the window opens.
-    QCOMPARE(TabOrder(form),
-             (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6", "cmdEj1"}));
+    QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir",
+                                          "cmdEj6", "cmdEj1"}));
 }
 
 void LoopReviewTest::treeLinesUpInAFixedPitchFont()

@@ -99,8 +99,8 @@ private slots:
             QVERIFY(QAccessible::queryAccessibleInterface(window.Box(name))->state().invisible);
         }
         // txtA has the focus when the window opens.
-        QCOMPARE(TabOrder(window.form),
-                 (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir", "txtA"}));
+        QCOMPARE(TabOrder(window.form), (QStringList{"txtA", "txtB", "txtC", "cmdCalcular", "cmdBorrar", "cmdSalir",
+                                                     "txtA"}));
     }
 
     // Results with two decimals; while one shows, the coefficients are

@@ -303,8 +303,8 @@ void RoutineDrillTest::tabOrderEndsWithTodaysDate()
 {
     Form1 opened;
     opened.show();
-    QCOMPARE(TabOrder(opened), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj6",
-                                 "cmdEj1"}));
+    QCOMPARE(TabOrder(opened), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir",
+                                            "cmdEj6", "cmdEj1"}));
 }
 
 QTEST_MAIN(RoutineDrillTest)

@@ -182,8 +182,8 @@ void StarterSetTest::tabOrderRunsDownTheColumns()
 {
     starterset::frm1 opened;
     opened.show();
-    QCOMPARE(TabOrder(opened), (QStringList{"cmd1", "cmd4", "cmd7", "cmd2", "cmd5", "cmd8", "cmd3", "cmd6", "cmd9", "cmdSalir",
-                                 "cmd1"}));
+    QCOMPARE(TabOrder(opened), (QStringList{"cmd1", "cmd4", "cmd7", "cmd2", "cmd5", "cmd8", "cmd3", "cmd6", "cmd9",
+                                            "cmdSalir", "cmd1"}));
 }
 
 QTEST_MAIN(StarterSetTest)

@@ -232,7 +232,8 @@ private slots:
     {
         whileloops::Form1 form;
         form.show();
-        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir", "cmdEj1"}));
+        QCOMPARE(TabOrder(form), (QStringList{"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "pctRes", "cmdSalir",
+                                              "cmdEj1"}));
     }
 };
 
