@@ -23,6 +23,8 @@ frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmLanzador>()), layout_(std::move(layout))
 {
     ui->setupUi(this);
+    // The suite's "Acerca de", one line beside "Salir".
+    ui->lblAcercaDe->setText(QStringLiteral(SUITE_NAME " " SUITE_VERSION " · licencia MIT"));
     // The code view, once shown, takes the width the list and the program leave.
     ui->splVistas->setStretchFactor(2, 1);
     FillList();

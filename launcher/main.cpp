@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The suite's launcher. With no argument it opens the window of programs;
 // with a program's name it becomes that program (the desktop entries start
-// the programs so); --list prints the programs' names.
+// the programs so); --list prints the programs' names, --version the suite's
+// name and version.
 #include "accessibility.h"
 #include "frmlanzador.h"
 
@@ -17,6 +18,10 @@ int RunFromCommandLine(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QString asked = QString::fromLocal8Bit(argv[1]);
     const std::vector<CourseProgram>& programs = CoursePrograms();
+    if (asked == QStringLiteral("--version")) {
+        QTextStream(stdout) << SUITE_NAME " " SUITE_VERSION "\n";
+        return 0;
+    }
     if (asked == QStringLiteral("--list")) {
         for (const CourseProgram& program : programs)
             QTextStream(stdout) << program.folder << '\n';
