@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a lab machine gets it: built with CPack, unpacked into
-# a temporary root, checked for its Depends, its desktop entries and metainfo,
-# every file the launcher reads, and the launcher and one program started from
-# it under the offscreen platform.
-#   package_test.sh <build folder> <suite id> <launcher command>
+# The Debian package as a school's administrator checks it and a lab machine
+# gets it: built with CPack, passed by lintian without an error or a warning,
+# installed with dpkg into a temporary root (as apt-get install does, without
+# touching this machine), checked for its Depends, its desktop entries,
+# metainfo, manual page and Debian documents and every file the launcher
+# reads; the launcher and one program started from it, writing nothing into
+# the installed tree; then removed, leaving nothing behind.
+#   package_test.sh <build folder> <suite id> <launcher command> <version>
 set -euo pipefail
-build=$1 id=$2 command=$3
+build=$1 id=$2 command=$3 version=$4
 work=$(mktemp -d)
 started=()
 cleanup() {
@@ -15,19 +18,41 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in lintian dpkg desktop-file-validate appstreamcli; do
+  command -v $tool >/dev/null || fail "$tool is not installed: scripts/setup.sh installs it"
+done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-deb=$(ls "$work"/package/*.deb)
-root=$work/root
-dpkg-deb -x "$deb" "$root"
+deb=$work/package/${command}_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "cpack made $(ls "$work/package" | tr '\n' ' ')"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) kB"
 
+# Debian's own check, as an administrator runs it; informational tags (I:)
+# are shown and let pass.
+lintian --display-info --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
+  fail "lintian reports an error or a warning"
+! grep -q '^[EW]: ' "$work/lintian.log" || fail "lintian reports an error or a warning"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts-liberation2; do
   grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+grep -qw gdb <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks gdb"
+
+# Installed as dpkg installs it, into an empty root of its own: the package's
+# dependencies are this machine's.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+installed_files() { (cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg*' | sort); }
+dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|/$||' | grep -vx '\.' | sort >"$work/listed"
+installed_files >"$work/installed"
+diff "$work/listed" "$work/installed" || fail "what dpkg installed is not what dpkg-deb -c lists"
 
 # Only the launcher is on the PATH; the programs are in the suite's folder.
 [ "$(ls "$root/usr/bin")" = "$command" ] || fail "usr/bin holds $(ls "$root/usr/bin" | tr '\n' ' ')"
@@ -40,18 +65,34 @@ while read -r file; do
   [ -f "$root/usr/share/$command/$file" ] || fail "$file is missing from usr/share/$command"
 done <"$build/packaging/shipped.txt"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon is missing"
+for document in doc/$command/copyright doc/$command/changelog.gz man/man1/$command.1.gz; do
+  [ -f "$root/usr/share/$document" ] || fail "usr/share/$document is missing"
+done
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 for entry in "$root"/usr/share/applications/*.desktop; do
   executable=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   [ -x "$root/usr/bin/$executable" ] || fail "$(basename "$entry") runs $executable, which is not in usr/bin"
 done
-appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli"
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli"
+# Its screenshots are pictures the package installs, at the release's tag.
+for picture in $(sed -n 's|.*<image[^>]*>.*/v'"$version"'/\(docs/screenshots/[^<]*\)</image>.*|\1|p' "$metainfo"); do
+  [ -f "$root/usr/share/$command/$picture" ] || fail "the metainfo shows $picture, which the package lacks"
+done
+[ "$(grep -c '<image' "$metainfo")" -ge 3 ] || fail "the metainfo shows fewer than three screenshots at v$version"
 
-# Started as the desktop entries start them, from the unpacked root: each must
-# still be running once it has had the time to fail on a missing library,
-# plugin or file. The named program must have taken the launcher's process.
-export QT_QPA_PLATFORM=offscreen
+# Started as the desktop entries start them, from the installed root: each
+# must still be running once it has had the time to fail on a missing
+# library, plugin or file. The named program must have taken the launcher's
+# process. Whatever they keep goes to the user's folders, none of it into the
+# installed tree.
+export QT_QPA_PLATFORM=offscreen HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+export XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$HOME"
+[ "$("$root/usr/bin/$command" --version)" = "Ejercicios resueltos $version" ] ||
+  fail "$command --version says $("$root/usr/bin/$command" --version)"
+diff <("$root/usr/bin/$command" --list) "$build/programs.txt" || fail "$command --list"
 "$root/usr/bin/$command" 2>"$work/launcher.log" &
 started+=($!)
 "$root/usr/bin/$command" suma 2>"$work/suma.log" &
@@ -61,4 +102,13 @@ kill -0 "${started[0]}" 2>/dev/null || { cat "$work/launcher.log"; fail "the lau
 kill -0 "${started[1]}" 2>/dev/null || { cat "$work/suma.log"; fail "suma did not keep running"; }
 [ "$(readlink "/proc/${started[1]}/exe")" = "$programs_dir/suma" ] ||
   fail "'$command suma' runs $(readlink "/proc/${started[1]}/exe")"
-echo "The launcher and suma run from the unpacked package."
+kill "${started[@]}"
+wait "${started[@]}" 2>/dev/null || true
+started=()
+echo "The launcher and suma run from the installed package."
+installed_files | diff "$work/installed" - || fail "running the suite changed the installed tree"
+
+dpkg --root="$root" --force-not-root --log=/dev/null -r "$command" >"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg could not remove the package"; }
+[ -z "$(installed_files)" ] || fail "removing the package left $(installed_files | tr '\n' ' ')"
+echo "Installed and removed: nothing left behind."
