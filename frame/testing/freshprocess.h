@@ -45,9 +45,14 @@ struct FreshProcessTask {
     FreshProcessTask(const QString& name, FreshProcessWork work) { fresh_process::Tasks()[name] = std::move(work); }
 };
 
-// What the task gave in a fresh process of this test program; a null text,
-// with the test failed, when the process did not finish well.
-inline QString RunInFreshProcess(const QString& task, const QString& argument = {})
+// How a fresh process of this test program ran its task.
+struct FreshProcessRun {
+    bool finishedWell = false; // exited with status 0
+    QString output;            // what the task gave
+    QString errors;            // what the process wrote on its standard error
+};
+
+inline FreshProcessRun RunFreshProcess(const QString& task, const QString& argument = {})
 {
     if (!fresh_process::Tasks().count(task))
         FixtureMisuse("no fresh-process task named " + task);
@@ -57,13 +62,24 @@ inline QString RunInFreshProcess(const QString& task, const QString& argument = 
     environment.insert(fresh_process::kArgument, argument);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished() || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        const QString fault = QStringLiteral("the fresh process for %1 %2 did not finish well: %3")
-                                  .arg(task, argument, QString::fromUtf8(child.readAllStandardError()));
+    const bool finishedWell =
+        child.waitForFinished() && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return {finishedWell, QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
+}
+
+// What the task gave in a fresh process of this test program; a null text,
+// with the test failed, when the process did not finish well.
+inline QString RunInFreshProcess(const QString& task, const QString& argument = {})
+{
+    const FreshProcessRun run = RunFreshProcess(task, argument);
+    if (!run.finishedWell) {
+        const QString fault =
+            QStringLiteral("the fresh process for %1 %2 did not finish well: %3").arg(task, argument, run.errors);
         QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
         return {};
     }
-    return QString::fromUtf8(child.readAllStandardOutput());
+    return run.output;
 }
 
 // In a process started by RunInFreshProcess: runs its task, writes what it

@@ -3,6 +3,7 @@
 // desktop dialogs.
 #include "announcement.h"
 #include "commandbutton.h"
+#include "freshprocess.h"
 #include "label.h"
 #include "outputarea.h"
 #include "program.h"
@@ -21,8 +22,30 @@
 
 #include <functional>
 
+// In a fresh process: a fixture worked wrongly, which must stop the process
+// with its own message before anything comes after it.
+const FreshProcessTask misuse("misuse", [](const QString& which) {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    box->setObjectName(QStringLiteral("txtRes"));
+    box->setReadOnly(true);
+    ScriptedSession session;
+    if (which == "unanswered prompt")
+        RunHandler(form, [] { InputPrompt(QStringLiteral("Número")); });
+    else if (which == "missing control")
+        Find<QLineEdit>(form, QStringLiteral("txtNada"));
+    else if (which == "locked box")
+        Type(box, QStringLiteral("1"));
+    else if (which == "second session")
+        ScriptedSession another;
+    return QStringLiteral("went on; messages: ") + session.messages.join(u'|');
+});
+
 class FormTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { RunFreshProcessTaskIfAsked(); }
 
 private slots:
     void initTestCase() { SetUpRunTime(QStringLiteral("Prueba")); }
@@ -37,6 +60,8 @@ private slots:
     void endProgramStopsTheHandlerWithStatusZero();
     void otherExceptionsDoNotLeaveTheHandler();
     void loadFormRunsTheLoadHandlerAsAHandler();
+    void fixtureMisuseStopsWithItsOwnMessage_data();
+    void fixtureMisuseStopsWithItsOwnMessage();
 
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
@@ -205,6 +230,26 @@ void FormTest::loadFormRunsTheLoadHandlerAsAHandler()
 
     QWidget withoutLoadHandler;
     QCOMPARE(LoadForm(withoutLoadHandler), std::nullopt);
+}
+
+// Never a run-time error of the program: the process stops at the misuse,
+// naming it.
+void FormTest::fixtureMisuseStopsWithItsOwnMessage_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unanswered prompt") << "a prompt was shown with no answer queued: \"Número\"";
+    QTest::newRow("missing control") << "no control named txtNada";
+    QTest::newRow("locked box") << "cannot type into txtRes";
+    QTest::newRow("second session") << "a second scripted session while one is in place";
+}
+
+void FormTest::fixtureMisuseStopsWithItsOwnMessage()
+{
+    QFETCH(QString, message);
+    const FreshProcessRun run = RunFreshProcess("misuse", QTest::currentDataTag());
+    QCOMPARE(run.output, QString());
+    QVERIFY(!run.finishedWell);
+    QVERIFY2(run.errors.contains("Test fixture misused: " + message), qPrintable(run.errors));
 }
 
 // Answers the desktop dialog that the next call opens, once it is shown.
