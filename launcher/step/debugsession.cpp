@@ -72,7 +72,7 @@ enum class Step { None, Next, In, Out, Continue };
 // entered anew (a loop's body on its next pass) loses the lines that declare
 // its variables, which run again.
 struct Activation {
-    int depth = 0;
+    quint64 frame = 0; // its stack pointer: a deeper call's is lower
     QString function;
     QSet<int> linesRun;
     QSet<QString> blocks;
@@ -102,7 +102,7 @@ struct DebugSession::State {
     QString unavailable; // why stepping cannot go on, once known
     QList<Activation> activations;
     Step lastStep = Step::None;
-    int lastDepth = -1;
+    quint64 lastFrame = 0;
     int lastLine = 0;
     StepStop lastStop;
     QTimer resumed;
@@ -194,6 +194,7 @@ struct DebugSession::State {
         Send("-gdb-set mi-async on");
         Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
         Send("-gdb-set startup-with-shell off");
+        Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
         Send("-inferior-tty-set /dev/null");
         Console(QStringLiteral("source ") + layout.SourcePath(QStringLiteral("launcher/step/printers.py")),
                 [this](const mi::Record& answer) {
@@ -327,15 +328,15 @@ struct DebugSession::State {
 
     void Describe(StepStop& stop, const mi::Value& answer)
     {
-        const int depth = answer[u"depth"].text().toInt();
-        while (!activations.isEmpty() && activations.last().depth >= depth
-               && !(activations.last().depth == depth && activations.last().function == stop.function))
-            activations.removeLast();
-        const bool known = !activations.isEmpty() && activations.last().depth == depth;
+        const quint64 frame = answer[u"frame"].text().toULongLong();
+        while (!activations.isEmpty() && activations.last().frame <= frame
+               && !(activations.last().frame == frame && activations.last().function == stop.function))
+            activations.removeLast(); // calls that have returned
+        const bool known = !activations.isEmpty() && activations.last().frame == frame;
         if (!known)
-            activations.append({depth, stop.function, {}, {}, {}});
+            activations.append({frame, stop.function, {}, {}, {}});
         Activation& call = activations.last();
-        if (known && lastDepth == depth && (lastStep == Step::Next || lastStep == Step::In))
+        if (known && lastFrame == frame && (lastStep == Step::Next || lastStep == Step::In))
             call.linesRun.insert(lastLine);
 
         const QList<mi::Value> variables = answer[u"variables"].items();
@@ -361,7 +362,7 @@ struct DebugSession::State {
         }
         call.blocks = blocks;
         call.values = values;
-        lastDepth = depth;
+        lastFrame = frame;
         lastLine = stop.line;
     }
 

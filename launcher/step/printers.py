@@ -106,7 +106,8 @@ def kind_and_value(value):
 class FrameVariables(gdb.MICommand):
     """-course-frame-variables: the selected frame's parameters, then its
     locals in scope, each with the line that declares it and the start of the
-    block that holds it; the form (this) and values of other types left out."""
+    block that holds it; the form (this) and values of other types left out;
+    and the frame's stack pointer."""
 
     def __init__(self):
         super().__init__("-course-frame-variables")
@@ -131,12 +132,9 @@ class FrameVariables(gdb.MICommand):
                 break
             block = block.superblock
         found.sort(key=lambda entry: (entry["arg"] != "1", int(entry["line"])))
-        depth = 0
-        older = frame.older()
-        while older is not None:
-            depth += 1
-            older = older.older()
-        return {"depth": str(depth), "variables": found}
+        # The stack pointer tells the calls apart, and a deeper call from
+        # its callers, without unwinding the stack.
+        return {"frame": str(int(frame.read_register("sp"))), "variables": found}
 
     @staticmethod
     def describe(symbol, frame):

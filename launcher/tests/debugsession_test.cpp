@@ -124,7 +124,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<StepStop>(); }
 
     // Suma's handler pauses on its first line with nothing read yet, then
-    // each step reads one operand, and the sum is marked as it is made.
+    // each step reads one operand, and the sum is marked as it is made;
+    // Entrar on lines that only call the frame and Qt stays in the handler.
     void sumaHandlerSeesItsOperandsAndTheSum()
     {
         Run run(QStringLiteral("suma"), QStringLiteral("txtOp1=30;txtOp2=12;cmdSum"));
@@ -136,13 +137,16 @@ private slots:
         QCOMPARE(stop.variables.size(), 3);
         for (const StepVariable& variable : stop.variables)
             QCOMPARE(variable.value, QStringLiteral("sin valor"));
-        stop = run.Next();
+        run.session.StepIn(); // the frame's conversion and Qt's text() are not entered
+        stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("cmdSum_Click"));
         QCOMPARE(stop.line, 25);
         QCOMPARE(ValueOf(stop, "op1"), QStringLiteral("30"));
         QCOMPARE(ValueOf(stop, "op2"), QStringLiteral("sin valor"));
         QCOMPARE(Changed(stop), QStringList{"op1"});
         run.Next();
-        stop = run.Next();
+        run.session.StepIn(); // nor the checked sum's operator
+        stop = run.Pause();
         QCOMPARE(stop.line, 27);
         QCOMPARE(ValueOf(stop, "op2"), QStringLiteral("12"));
         QCOMPARE(ValueOf(stop, "res"), QStringLiteral("42"));

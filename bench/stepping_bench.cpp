@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// stepping_bench: the launcher's step-through engine next to gdb itself, on
+// CountLoops' first exercise (a count of 30000, answered by the preloaded
+// step driver). Run it by hand after a build (not part of ctest):
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/stepping_bench build/bin [steps] [starts]
+//
+// Siguiente: one Next() of the engine, from the call to Paused with the
+// variables table's data, against gdb's own -exec-next round trip (sent to a
+// second gdb running the same program, answered by *stopped) on the same
+// line; the two alternate, step for step, through the loop. Target: at most
+// 1.5 times the floor.
+// Start-up: Start() to the program's first shown window, against starting
+// the program alone (as "Abrir" does); the preloaded libfirstshow.so reports
+// the window and ends the program. Runs alternate. Target: at most 2 times.
+// Beside it, the same start under plain gdb (`gdb -batch -ex run`): what gdb
+// itself costs before the engine does anything.
+// Medians; the ratios are printed, not the times.
+#include "debugsession.h"
+#include "miparser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace launcher;
+
+namespace {
+
+[[noreturn]] void Fail(const char* message)
+{
+    std::fprintf(stderr, "stepping_bench: %s\n", message);
+    std::exit(2);
+}
+
+const CourseProgram& CountLoops()
+{
+    for (const CourseProgram& program : CoursePrograms())
+        if (program.folder == u"countloops")
+            return program;
+    Fail("no countloops in the catalogue");
+}
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+QProcessEnvironment DrivenEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", STEP_DRIVER);
+    environment.insert("STEP_DRIVER_ACTIONS", "cmdEj1");
+    environment.insert("STEP_DRIVER_ANSWERS", "30000");
+    return environment;
+}
+
+// Waits, running the event loop, until the signal comes.
+template <typename Signal>
+void Await(DebugSession& session, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(&session, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, [] { Fail("no answer from the engine"); });
+    loop.exec();
+}
+
+// gdb alone, driven through MI the plainest way: a command, then its lines
+// read until the stop.
+class PlainGdb {
+public:
+    explicit PlainGdb(const QString& program)
+    {
+        gdb_.start("gdb", {"--interpreter=mi3", "-nx", "-q", program});
+        const QProcessEnvironment environment = DrivenEnvironment();
+        for (const char* name : {"LD_PRELOAD", "STEP_DRIVER_ACTIONS", "STEP_DRIVER_ANSWERS"})
+            Command("-interpreter-exec console " + mi::Quote(QStringLiteral("set environment %1=%2").arg(name, environment.value(name))));
+        Command("-gdb-set debuginfod enabled off");
+        Command("-inferior-tty-set /dev/null");
+        Command("-break-insert countloops::Form1::cmdEj1_Click");
+        Command("-exec-run", true);
+    }
+    ~PlainGdb()
+    {
+        gdb_.write("-gdb-exit\n");
+        if (!gdb_.waitForFinished(3000))
+            gdb_.kill();
+    }
+
+    void Command(const QByteArray& command, bool untilStopped = false)
+    {
+        gdb_.write(command + '\n');
+        for (;;) {
+            while (!gdb_.canReadLine())
+                if (!gdb_.waitForReadyRead(20000))
+                    Fail("no answer from gdb");
+            const auto record = mi::ParseRecord(gdb_.readLine());
+            if (!record)
+                continue;
+            if (untilStopped ? record->type == mi::Record::Type::ExecAsync && record->klass == u"stopped"
+                             : record->type == mi::Record::Type::Result)
+                return;
+        }
+    }
+
+private:
+    QProcess gdb_;
+};
+
+// The time to the first shown window of a program started by start().
+template <typename Starter>
+double TimeToWindow(const Starter& start)
+{
+    int report[2];
+    if (pipe(report) != 0) // inherited: the program (under gdb too) writes its time here
+        Fail("cannot create a pipe");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", FIRSTSHOW_LIBRARY);
+    environment.insert("FIRSTSHOW_FD", QString::number(report[1]));
+    QElapsedTimer timer;
+    timer.start();
+    auto finish = start(environment);
+    close(report[1]);
+    pollfd wait{report[0], POLLIN, 0};
+    while (poll(&wait, 1, 10) == 0) {
+        QCoreApplication::processEvents();
+        if (timer.elapsed() > 20000)
+            Fail("no window shown");
+    }
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    close(report[0]);
+    finish();
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2)
+        Fail("usage: stepping_bench <folder of the programs> [steps] [starts]");
+    const SuiteLayout layout{QString::fromLocal8Bit(argv[1]), QStringLiteral(SOURCE_TREE)};
+    const int steps = argc > 2 ? std::atoi(argv[2]) : 200;
+    const int starts = argc > 3 ? std::atoi(argv[3]) : 9;
+    qRegisterMetaType<StepStop>();
+
+    std::vector<double> engineSteps;
+    std::vector<double> gdbSteps;
+    {
+        DebugSession session(CountLoops(), layout);
+        session.SetProgramEnvironment(DrivenEnvironment());
+        session.Start();
+        Await(session, &DebugSession::Paused);
+        PlainGdb gdb(layout.ProgramPath(CountLoops()));
+        for (int i = 0; i < 2; ++i) { // past the prompt and into the loop
+            session.Next();
+            Await(session, &DebugSession::Paused);
+            gdb.Command("-exec-next", true);
+        }
+        QElapsedTimer timer;
+        for (int i = 0; i < steps; ++i) {
+            timer.start();
+            session.Next();
+            Await(session, &DebugSession::Paused);
+            engineSteps.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            gdb.Command("-exec-next", true);
+            gdbSteps.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
+    std::vector<double> engineStarts;
+    std::vector<double> plainStarts;
+    std::vector<double> gdbStarts;
+    for (int i = 0; i < starts; ++i) {
+        engineStarts.push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
+            auto session = std::make_shared<DebugSession>(CountLoops(), layout);
+            session->SetProgramEnvironment(environment);
+            session->Start();
+            return [session] { session->Stop(); };
+        }));
+        gdbStarts.push_back(TimeToWindow([&](QProcessEnvironment environment) {
+            auto gdb = std::make_shared<QProcess>();
+            const QString preload = environment.value("LD_PRELOAD");
+            environment.remove("LD_PRELOAD"); // for the program, not for gdb
+            gdb->setProcessEnvironment(environment);
+            gdb->start("gdb", {"-nx", "-q", "-batch", "-ex", "set startup-with-shell off", "-ex",
+                               "set environment LD_PRELOAD=" + preload, "-ex", "run", layout.ProgramPath(CountLoops())});
+            return [gdb] { gdb->waitForFinished(); };
+        }));
+        plainStarts.push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
+            auto program = std::make_shared<QProcess>();
+            program->setProcessEnvironment(environment);
+            program->start(layout.ProgramPath(CountLoops()), {});
+            return [program] { program->waitForFinished(); };
+        }));
+    }
+
+    const double stepRatio = Median(engineSteps) / Median(gdbSteps);
+    const double startRatio = Median(engineStarts) / Median(plainStarts);
+    std::printf("Siguiente against gdb's -exec-next (%d steps): %.2f (at most 1.5)\n", steps, stepRatio);
+    std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 2)\n", starts,
+                startRatio);
+    std::printf("  of which gdb's own run of the program against the program alone: %.2f\n",
+                Median(gdbStarts) / Median(plainStarts));
+    return stepRatio <= 1.5 && startRatio <= 2.0 ? 0 : 1;
+}
