@@ -234,7 +234,10 @@ void frmPaso::ShowEnd(int exitStatus)
     if (code_ && !code_->ErrorLine())
         code_->MarkCurrentLine(0);
     const QString text = QStringLiteral("El programa ha terminado.");
-    ui->lblEstado->setText(code_ && code_->ErrorLine() ? ui->lblEstado->text() + u' ' + text : text);
+    QString error = code_ && code_->ErrorLine() ? ui->lblEstado->text() : QString();
+    if (!error.isEmpty())
+        error += error.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ");
+    ui->lblEstado->setText(error + text);
     Announce(text);
 }
 

@@ -430,7 +430,7 @@ private slots:
 
         emit session.Ended(1);
         QTRY_VERIFY(!launcher.session); // gone once the run has ended
-        QCOMPARE(launcher.Status(), status + QStringLiteral(" El programa ha terminado."));
+        QCOMPARE(launcher.Status(), status + QStringLiteral(". El programa ha terminado."));
         QCOMPARE(launcher.Code().ErrorLine(), where.line); // the mark stays to be read
         Click(Find<QPushButton>(launcher, "cmdAtras"));
         QCOMPARE(launcher.Code().CurrentLine(), where.line); // and the stops to be looked at

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Renders the step view as the README shows it, from real runs under gdb:
+// CountLoops' first exercise paused inside its loop with its variables, and
+// Suma's overflow marked on the line that raised it.
+//   build/launcher/stepview_screenshots docs/screenshots
+// The programs run offscreen, worked by the step driver; the launcher's
+// window is drawn into the pictures.
+#include "drivenlauncher.h"
+
+#include <QDir>
+#include <QTextStream>
+
+using namespace launcher;
+
+namespace {
+
+int Fail(const QString& why)
+{
+    QTextStream(stderr) << why << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    DrivenLauncher launcher;
+    launcher.show();
+
+    // Count to 3: paused on the loop's body, on its second pass.
+    launcher.Step(QStringLiteral("countloops"), QStringLiteral("cmdEj1"), QStringLiteral("3"));
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("CountLoops did not pause: ") + launcher.Status());
+    while (!(launcher.Value(QStringLiteral("i")) == QStringLiteral("2") &&
+             launcher.Code().LineText(launcher.Code().CurrentLine()).contains(QStringLiteral("Print"))))
+        if (!launcher.Next() || !Paused(launcher))
+            return Fail(QStringLiteral("CountLoops never reached its second pass: ") + launcher.Status());
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso.png"))))
+        return Fail(QStringLiteral("cannot write paso-a-paso.png"));
+
+    // 30000 + 30000 does not fit in 16 bits.
+    launcher.Step(QStringLiteral("sumador"), QStringLiteral("txtOp1=30000;txtOp2=30000;cmdSum"), QString());
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("Suma did not pause: ") + launcher.Status());
+    while (!launcher.Code().ErrorLine())
+        if (!launcher.Next())
+            return Fail(QStringLiteral("Suma's overflow was not marked: ") + launcher.Status());
+    DrivenLauncher::WaitFor([&] { return launcher.Status().endsWith(QStringLiteral("terminado.")); });
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-error.png"))))
+        return Fail(QStringLiteral("cannot write paso-a-paso-error.png"));
+    return 0;
+}
