@@ -195,6 +195,7 @@ struct DebugSession::State {
         Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
         Send("-gdb-set startup-with-shell off");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
+        Send("-gdb-set host-charset UTF-8");     // texts with accents, whatever the launcher's locale
         Send("-inferior-tty-set /dev/null");
         Console(QStringLiteral("source ") + layout.SourcePath(QStringLiteral("launcher/step/printers.py")),
                 [this](const mi::Record& answer) {
@@ -267,6 +268,11 @@ struct DebugSession::State {
             skips.insert(ownFolders.contains(folder) || root.isEmpty() ? QStringLiteral("skip -fi ") + fullname
                                                                        : QStringLiteral("skip -gfi ") + folder + "/*");
         }
+        // What the compiler writes for a lambda passed as a function pointer
+        // (its conversion and its static invoker) carries the lambda's line.
+        // gdb names them "operator double (*)(Array<double> const&)" and "_FUN".
+        skips.insert(QStringLiteral("skip -rfu ^operator.*[(][*][)]"));
+        skips.insert(QStringLiteral("skip -rfu _FUN"));
         for (const QString& skip : skips)
             Console(skip);
     }

@@ -216,6 +216,27 @@ private slots:
         run.EndAndCheck();
     }
 
+    // An array of doubles is shown with its bounds and its elements, each
+    // written with the regional decimal mark, as the program writes them.
+    void arrayDrillShowsTheMarks()
+    {
+        Run run(QStringLiteral("arraydrill"), QStringLiteral("cmd1"));
+        run.session.Start();
+        run.Pause();
+        run.session.StepIn();
+        StepStop stop = run.Pause();
+        QCOMPARE(stop.function, QStringLiteral("PrintMarksAndFigure"));
+        QCOMPARE(ValueOf(stop, "count"), QStringLiteral("20"));
+        QCOMPARE(ValueOf(stop, "label"), QStringLiteral("\"Mínima: \""));
+        QCOMPARE(ValueOf(stop, "notas"), QStringLiteral("sin valor"));
+        while (stop.line < 35) // past IniVectorNotas(notas)
+            stop = run.Next();
+        const QString marks = ValueOf(stop, "notas");
+        QVERIFY2(QRegularExpression("^\\(1 a 20\\): (\\d+(,\\d+)?; ){19}\\d+(,\\d+)?$").match(marks).hasMatch(), qPrintable(marks));
+        QVERIFY2(marks.contains(u','), qPrintable(marks));
+        run.EndAndCheck();
+    }
+
     // A step that overflows: the line that raised it is reported with the
     // frame's message, then the program shows its message box and ends.
     void overflowMarksItsLine()
