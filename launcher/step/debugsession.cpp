@@ -34,7 +34,8 @@ QString NoTracing()
 }
 
 // A value as the program would write it, from the kind and raw text that
-// -course-frame-variables gives (printers.py).
+// -course-frame-variables gives (printers.py); a text comes as hexadecimal
+// UTF-16 (little-endian, as on the machines the suite is built for).
 QString Written(const QString& kind, const QString& raw)
 {
     if (kind == u"integer") {
@@ -49,8 +50,10 @@ QString Written(const QString& kind, const QString& raw)
         const double number = raw.toDouble(&ok);
         return ok ? NumberText(number) : kNoValue;
     }
-    if (kind == u"text")
-        return u'"' + raw + u'"';
+    if (kind == u"text") {
+        const QByteArray utf16 = QByteArray::fromHex(raw.toLatin1());
+        return u'"' + QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2) + u'"';
+    }
     if (kind == u"bool")
         return raw == u"1" ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     return kNoValue;
@@ -195,7 +198,6 @@ struct DebugSession::State {
         Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
         Send("-gdb-set startup-with-shell off");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
-        Send("-gdb-set host-charset UTF-8");     // texts with accents, whatever the launcher's locale
         Send("-inferior-tty-set /dev/null");
         Console(QStringLiteral("source ") + layout.SourcePath(QStringLiteral("launcher/step/printers.py")),
                 [this](const mi::Record& answer) {

@@ -11,16 +11,19 @@ def checked_value(value):
     return int(value["value_"])
 
 
-def text_of(value):
-    """The characters of a QString (Qt 6: UTF-16 in d.ptr, d.size of them)."""
+def utf16_of(value):
+    """The UTF-16 bytes of a QString (Qt 6: d.size units at d.ptr)."""
     data = value["d"]
     size = int(data["size"])
     if size <= 0:
-        return ""
+        return b""
     if size > 1 << 20:
         raise gdb.MemoryError("not a text")
-    memory = gdb.selected_inferior().read_memory(int(data["ptr"]), 2 * size)
-    return memory.tobytes().decode("utf-16-le", errors="replace")
+    return gdb.selected_inferior().read_memory(int(data["ptr"]), 2 * size).tobytes()
+
+
+def text_of(value):
+    return utf16_of(value).decode("utf-16-le", errors="replace")
 
 
 def array_items(value):
@@ -92,8 +95,8 @@ def kind_and_value(value):
     name = value_type.tag or value_type.name or ""
     if name.startswith("Checked<"):
         return "integer", str(checked_value(value))
-    if name == "QString":
-        return "text", text_of(value)
+    if name == "QString":  # as hexadecimal UTF-16: MI's output is in gdb's host charset
+        return "text", utf16_of(value).hex()
     if value_type.code == gdb.TYPE_CODE_BOOL:
         return "bool", "1" if bool(value) else "0"
     if value_type.code == gdb.TYPE_CODE_FLT:
