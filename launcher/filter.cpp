@@ -26,4 +26,10 @@ bool Matches(const CourseProgram& program, const QString& filter)
     return std::all_of(words.begin(), words.end(), [&](const QString& word) { return described.contains(word); });
 }
 
+bool BeginsWith(const CourseProgram& program, const QString& filter)
+{
+    const QString begin = Folded(filter.trimmed());
+    return Folded(program.title).startsWith(begin) || Folded(program.windowTitle).startsWith(begin);
+}
+
 } // namespace launcher

@@ -16,4 +16,8 @@ QString Folded(const QString& text);
 // and accents ignored. An empty filter keeps every program.
 bool Matches(const CourseProgram& program, const QString& filter);
 
+// Whether the program's name or window title begins with the filter's text,
+// case, accents and blanks around ignored: the match the filter selects first.
+bool BeginsWith(const CourseProgram& program, const QString& filter);
+
 } // namespace launcher

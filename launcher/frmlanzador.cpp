@@ -2,6 +2,7 @@
 #include "frmlanzador.h"
 
 #include "debugsession.h"
+#include "announcement.h"
 #include "filter.h"
 #include "ui_frmLanzador.h"
 
@@ -30,6 +31,7 @@ frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
     FillList();
 
     connect(ui->txtBuscar, &QLineEdit::textChanged, this, &frmLanzador::txtBuscar_Changed);
+    ui->lstProgramas->installEventFilter(this);
     connect(ui->txtBuscar, &QLineEdit::returnPressed, this, &frmLanzador::OpenSelected);
     connect(ui->lstProgramas, &QTreeWidget::currentItemChanged, this, &frmLanzador::lstProgramas_Changed);
     connect(ui->lstProgramas, &QTreeWidget::itemActivated, this, &frmLanzador::OpenSelected);
@@ -82,12 +84,14 @@ const CourseProgram* frmLanzador::SelectedProgram() const
 }
 
 // The list keeps the programs that answer the filter, and the headings of
-// their topics; the selection moves to the first of them when the selected
-// one goes.
+// their topics. The selection moves to the first program whose name or
+// window title begins with the filter's text, or else to the first that
+// answers; screen readers hear it, or that none answers.
 void frmLanzador::txtBuscar_Changed()
 {
     QTreeWidget& list = *ui->lstProgramas;
     QTreeWidgetItem* firstShown = nullptr;
+    QTreeWidgetItem* best = nullptr;
     QTreeWidgetItem* heading = nullptr;
     for (int r = 0; r < list.topLevelItemCount(); ++r) {
         QTreeWidgetItem* row = list.topLevelItem(r);
@@ -97,16 +101,38 @@ void frmLanzador::txtBuscar_Changed()
             heading->setHidden(true);
             continue;
         }
-        const bool shown = Matches(CoursePrograms()[index.toInt()], ui->txtBuscar->text());
+        const CourseProgram& program = CoursePrograms()[index.toInt()];
+        const bool shown = Matches(program, ui->txtBuscar->text());
         row->setHidden(!shown);
         if (shown) {
             heading->setHidden(false);
             firstShown = firstShown ? firstShown : row;
+            if (!best && BeginsWith(program, ui->txtBuscar->text()))
+                best = row;
         }
     }
-    if (!SelectedProgram())
-        list.setCurrentItem(firstShown);
+    list.setCurrentItem(best ? best : firstShown);
     lstProgramas_Changed();
+    if (!SelectedProgram() && !ui->txtBuscar->text().isEmpty())
+        Announce(*this, ui->lblResumen->text());
+}
+
+// Entering the list, screen readers hear its name alone, or nothing when
+// Orca already followed the selection there as the filter was typed: the
+// window's notification says which program is selected.
+bool frmLanzador::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lstProgramas && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &frmLanzador::SpeakSelectedRow, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmLanzador::SpeakSelectedRow()
+{
+    const CourseProgram* program = SelectedProgram();
+    if (program && ui->lstProgramas->hasFocus())
+        Announce(*this, QStringLiteral("%1: %2. %3 %4.")
+                            .arg(ui->lstProgramas->accessibleName(), program->title, program->summary, program->topic));
 }
 
 // The selected program: its name, topic and window, its line, the picture of
@@ -192,6 +218,12 @@ void frmLanzador::ShowSourceList()
 void frmLanzador::cboArchivo_Changed()
 {
     const QString source = ui->cboArchivo->currentText();
+    // Qt's combo box gives screen readers no value that Orca reads: the file
+    // is its description, which Orca speaks with it, and a file chosen with
+    // the arrow keys is announced.
+    ui->cboArchivo->setAccessibleDescription(source);
+    if (ui->cboArchivo->hasFocus())
+        Announce(*this, source);
     if (source.isEmpty()) {
         ui->txtCodigo->ShowCode(QString(), false);
         return;

@@ -34,6 +34,8 @@ private:
     void FillList();
     void txtBuscar_Changed();
     void lstProgramas_Changed();
+    void SpeakSelectedRow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void OpenSelected();
     void cmdCodigo_Toggled(bool shown);
     void cmdPaso_Clicked();

@@ -4,6 +4,7 @@
 // the programs so); --list prints the programs' names, --version the suite's
 // name and version.
 #include "accessibility.h"
+#include "announcement.h"
 #include "frmlanzador.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID));
     PresentWindowsToScreenReaders();
+    ListenForRepeatKey();
     launcher::frmLanzador window(launcher::FindSuiteLayout(QCoreApplication::applicationDirPath()));
     window.show();
     return application.exec();

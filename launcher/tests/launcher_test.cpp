@@ -239,10 +239,42 @@ private slots:
 
         QTest::keyClicks(Find<QLineEdit>(*launcher.window, "txtBuscar"), "ecuacion");
         QCOMPARE(ShownRows(*list), (QStringList{"Condiciones", "  RootFinder", "  Ecuaciones"}));
-        QCOMPARE(launcher.window->SelectedProgram()->folder, QStringLiteral("rootfinder"));
+        QCOMPARE(launcher.window->SelectedProgram()->folder, QStringLiteral("ecuaciones"));
 
         QTest::keyClicks(Find<QLineEdit>(*launcher.window, "txtBuscar"), "es reales");
         QCOMPARE(launcher.window->SelectedProgram()->folder, QStringLiteral("ecuaciones"));
+    }
+
+    void filterSelectsTheProgramWhoseNameItBegins_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the name before a line that holds the text") << "suma" << "suma";
+        QTest::newRow("the window title, the first in the list") << "sumador" << "suma";
+        QTest::newRow("capitals and accents") << "ECUACIÓN" << "ecuaciones";
+        QTest::newRow("else the first that answers") << "sumas" << "starterset";
+    }
+
+    // Typed a letter at a time, as the selection moves with each.
+    void filterSelectsTheProgramWhoseNameItBegins()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        LauncherWithStandIns launcher;
+        QTest::keyClicks(Find<QLineEdit>(*launcher.window, "txtBuscar"), typed);
+        QCOMPARE(launcher.window->SelectedProgram()->folder, selected);
+    }
+
+    // Screen readers hear that nothing answers, through the window's notification.
+    void aFilterThatNothingAnswersIsAnnounced()
+    {
+        LauncherWithStandIns launcher;
+        QTest::keyClicks(Find<QLineEdit>(*launcher.window, "txtBuscar"), "zzz");
+        QString announced;
+        for (QWidget* child : launcher.window->findChildren<QWidget*>())
+            if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification && child->isVisible())
+                announced = QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+        QCOMPARE(announced, QStringLiteral("Ningún programa responde a «zzz»."));
     }
 
     void nothingToOpenWhenTheFilterLeavesNoProgram()
@@ -310,7 +342,9 @@ private slots:
         QCOMPARE(code->toPlainText(), QString::fromUtf8(handlers.readAll()));
 
         auto* files = Find<QComboBox>(*launcher.window, "cboArchivo");
+        QCOMPARE(files->accessibleDescription(), QStringLiteral("cadenas/frmcadenas.cpp")); // what Orca reads of it
         files->setCurrentIndex(files->findText("cadenas/frmCadenas.ui"));
+        QCOMPARE(files->accessibleDescription(), QStringLiteral("cadenas/frmCadenas.ui"));
         QVERIFY(code->toPlainText().contains("<class>cadenas::frmCadenas</class>"));
 
         // Another program's code follows the selection.
