@@ -24,6 +24,7 @@ import desktop  # noqa: E402
 SERVERS = desktop.start("1280x800")
 
 import atspi  # noqa: E402  (the buses must be up before pyatspi connects)
+import pyatspi  # noqa: E402
 
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="es_ES.UTF-8")
 
@@ -75,6 +76,34 @@ class LauncherDesktopTest(unittest.TestCase):
         self.assertIn("frmEcuacion::", code)
 
         atspi.press(form, "Salir")
+        atspi.press(self.window, "Salir")
+        self.assertEqual(self.launcher.wait(timeout=15), 0)
+
+    def test_paso_a_paso_pauses_the_program_and_shows_its_variables(self):
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "countloops")
+        atspi.press(self.window, "Paso a paso")
+        program = atspi.application("countloops")
+        pid = program.get_process_id()
+        self.addCleanup(kill_if_running, pid)
+        form = atspi.window(program, "frame", "WhileLoops tipo For")
+
+        def status_starting(start):
+            return lambda: pyatspi.findDescendant(
+                self.window, lambda n: n.getRoleName() == "label" and n.name.startswith(start))
+
+        atspi.press(form, "1: Secuencia creciente")
+        first = atspi.wait_for(status_starting("En pausa: cmdEj1_Click, línea")).name
+        atspi.press(self.window, "Siguiente")  # the line asks for the count, and waits for it
+        prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "3")
+        atspi.press(prompt, "Aceptar")
+        atspi.wait_for(lambda: atspi.find(self.window, "table cell", "3, cambió"))  # a changed value says so
+        self.assertNotEqual(atspi.wait_for(status_starting("En pausa")).name, first)
+        variables = atspi.find(self.window, "table", "Variables")
+        self.assertIn("n", [cell.name for cell in variables if cell is not None])
+
+        atspi.press(self.window, "Terminar")
+        atspi.wait_for(lambda: not os.path.exists(f"/proc/{pid}"))
         atspi.press(self.window, "Salir")
         self.assertEqual(self.launcher.wait(timeout=15), 0)
 
