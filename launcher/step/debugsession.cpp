@@ -223,6 +223,9 @@ struct DebugSession::State {
             errorCatchpoint = answer.results.At(u"bkpt.number").text();
         });
         Send("-file-list-exec-source-files", [this](const mi::Record& answer) {
+            if (root.isEmpty()) // no handler found in the program's debugging information
+                return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas, "
+                                           "que no está instalada en este equipo."));
             SkipAllBut(answer.results[u"files"]);
             Send("-exec-run", [this](const mi::Record& run) {
                 if (run.klass == u"error")
@@ -267,8 +270,8 @@ struct DebugSession::State {
             if (fullname.isEmpty() || !ProgramSource(fullname).isEmpty())
                 continue;
             const QString folder = QFileInfo(fullname).path();
-            skips.insert(ownFolders.contains(folder) || root.isEmpty() ? QStringLiteral("skip -fi ") + fullname
-                                                                       : QStringLiteral("skip -gfi ") + folder + "/*");
+            skips.insert(ownFolders.contains(folder) ? QStringLiteral("skip -fi ") + fullname
+                                                     : QStringLiteral("skip -gfi ") + folder + "/*");
         }
         // What the compiler writes for a lambda passed as a function pointer
         // (its conversion and its static invoker) carries the lambda's line.

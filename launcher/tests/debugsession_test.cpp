@@ -275,6 +275,23 @@ private slots:
         QCOMPARE(run.ended.at(0).at(0).toInt(), 0);
     }
 
+    // A program without its debugging information (the package's debug
+    // files not installed): one Spanish sentence, and nothing left running.
+    void strippedProgramStepsAreUnavailable()
+    {
+        QTemporaryDir folder;
+        const QString stripped = folder.filePath(QStringLiteral("suma"));
+        QVERIFY(QFile::copy(QStringLiteral(BUILT_PROGRAMS "/suma"), stripped));
+        QCOMPARE(QProcess::execute(QStringLiteral("strip"), {QStringLiteral("--strip-debug"), stripped}), 0);
+        DebugSession session(Program(QStringLiteral("suma")), SuiteLayout{folder.path(), SOURCE_TREE_FOR_TESTS});
+        QSignalSpy unavailable(&session, &DebugSession::Unavailable);
+        session.Start();
+        QVERIFY(unavailable.wait(10000));
+        QVERIFY(unavailable.at(0).at(0).toString().contains(QStringLiteral("depuración")));
+        QVERIFY(!session.IsRunning());
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
     // Without gdb, one Spanish sentence says so, and nothing is started.
     void withoutGdbStepsAreUnavailable()
     {
