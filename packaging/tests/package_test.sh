@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a school's administrator checks it and a lab machine
-# gets it: built with CPack, passed by lintian without an error or a warning,
-# installed with dpkg into a temporary root (as apt-get install does, without
-# touching this machine), checked for its Depends, its desktop entries,
-# metainfo, manual page and Debian documents and every file the launcher
-# reads; the launcher and one program started from it, writing nothing into
-# the installed tree; then removed, leaving nothing behind.
+# The Debian packages as a school's administrator checks them and a lab
+# machine gets them: the suite and its debugging information, built with
+# CPack, passed by lintian without an error or a warning, installed with dpkg
+# into a temporary root (as apt-get install does, without touching this
+# machine), checked for their Depends, the suite's desktop entries, metainfo,
+# manual page and Debian documents and every file the launcher reads, and
+# each program's debugging information where gdb finds it by build ID; the
+# launcher and one program started from it, writing nothing into the
+# installed tree; then removed, leaving nothing behind.
 #   package_test.sh <build folder> <suite id> <launcher command> <version>
 set -euo pipefail
 build=$1 id=$2 command=$3 version=$4
@@ -18,19 +20,22 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in lintian dpkg desktop-file-validate appstreamcli; do
+for tool in lintian dpkg desktop-file-validate appstreamcli readelf gdb; do
   command -v $tool >/dev/null || fail "$tool is not installed: scripts/setup.sh installs it"
 done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack could not build the package"; }
 deb=$work/package/${command}_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "cpack made $(ls "$work/package" | tr '\n' ' ')"
-echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) kB"
+dbg=$work/package/${command}-dbg_${version}_$(dpkg --print-architecture).deb
+for package in "$deb" "$dbg"; do
+  [ -f "$package" ] || fail "cpack made $(ls "$work/package" | tr '\n' ' ')"
+  echo "$(basename "$package"): $(du -k "$package" | cut -f1) kB"
+done
 
 # Debian's own check, as an administrator runs it; informational tags (I:)
 # are shown and let pass.
-lintian --display-info --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
+lintian --display-info --fail-on error,warning "$deb" "$dbg" | tee "$work/lintian.log" ||
   fail "lintian reports an error or a warning"
 ! grep -q '^[EW]: ' "$work/lintian.log" || fail "lintian reports an error or a warning"
 
@@ -40,7 +45,14 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts-liberation2; do
   grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
-grep -qw gdb <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks gdb"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in gdb "$command-dbg"; do
+  grep -qw -- "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted"
+done
+# The debugging information goes with this very build of the suite.
+[ "$(dpkg-deb -f "$dbg" Depends)" = "$command (= $version)" ] ||
+  fail "$command-dbg depends on $(dpkg-deb -f "$dbg" Depends)"
+[ "$(dpkg-deb -f "$dbg" Section)" = debug ] || fail "$command-dbg is not in the debug section"
 
 # Installed as dpkg installs it, into an empty root of its own: the package's
 # dependencies are this machine's.
@@ -48,9 +60,9 @@ root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 installed_files() { (cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg*' | sort); }
-dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >"$work/dpkg.log" 2>&1 ||
-  { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|/$||' | grep -vx '\.' | sort >"$work/listed"
+dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" "$dbg" >"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg could not install the packages"; }
+{ dpkg-deb -c "$deb"; dpkg-deb -c "$dbg"; } | awk '{print $NF}' | sed 's|/$||' | grep -vx '\.' | sort -u >"$work/listed"
 installed_files >"$work/installed"
 diff "$work/listed" "$work/installed" || fail "what dpkg installed is not what dpkg-deb -c lists"
 
@@ -60,12 +72,23 @@ programs_dir=$root/usr/libexec/$command
 while read -r program; do
   [ -x "$programs_dir/$program" ] || fail "$program is missing from usr/libexec/$command"
   [ -f "$root/usr/share/applications/$id.$program.desktop" ] || fail "$program has no desktop entry"
+  # Stripped, its debugging information in the file its build ID names.
+  [ -z "$(readelf -S "$programs_dir/$program" | grep -F .debug_)" ] || fail "$program is not stripped"
+  build_id=$(readelf -n "$programs_dir/$program" | sed -n 's/.*Build ID: //p')
+  debug_file=$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+  [ -n "$build_id" ] && [ -f "$debug_file" ] || fail "$program's debugging information is not under its build ID"
 done <"$build/programs.txt"
+# gdb finds a program's handlers by build ID, as the step-through view sets
+# its breakpoints (an installed suite's debug-file-directory is /usr/lib/debug).
+gdb -nx -batch -iex "set debug-file-directory $root/usr/lib/debug" -ex 'info functions _Click' \
+  "$programs_dir/suma" >"$work/gdb.log" 2>&1
+grep -q 'frmSuma::cmdSum_Click()' "$work/gdb.log" || { cat "$work/gdb.log"; fail "gdb does not find suma's handlers"; }
 while read -r file; do
   [ -f "$root/usr/share/$command/$file" ] || fail "$file is missing from usr/share/$command"
 done <"$build/packaging/shipped.txt"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon is missing"
-for document in doc/$command/copyright doc/$command/changelog.gz man/man1/$command.1.gz; do
+for document in doc/$command/copyright doc/$command/changelog.gz man/man1/$command.1.gz \
+                doc/$command-dbg/copyright doc/$command-dbg/changelog.gz; do
   [ -f "$root/usr/share/$document" ] || fail "usr/share/$document is missing"
 done
 
@@ -108,7 +131,7 @@ started=()
 echo "The launcher and suma run from the installed package."
 installed_files | diff "$work/installed" - || fail "running the suite changed the installed tree"
 
-dpkg --root="$root" --force-not-root --log=/dev/null -r "$command" >"$work/dpkg.log" 2>&1 ||
-  { cat "$work/dpkg.log"; fail "dpkg could not remove the package"; }
+dpkg --root="$root" --force-not-root --log=/dev/null -r "$command-dbg" "$command" >"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg could not remove the packages"; }
 [ -z "$(installed_files)" ] || fail "removing the package left $(installed_files | tr '\n' ' ')"
 echo "Installed and removed: nothing left behind."
