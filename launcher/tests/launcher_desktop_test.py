@@ -63,8 +63,9 @@ class LauncherDesktopTest(unittest.TestCase):
         self.assertIn("Ecuaciones", rows)
         self.assertNotIn("Formularios aritméticos", rows)
 
+        # The filter selects the best match: the program whose name starts with the text.
         atspi.press(self.window, "Abrir")
-        program = atspi.application("rootfinder")
+        program = atspi.application("ecuaciones")
         self.addCleanup(kill_if_running, program.get_process_id())  # not the test's child: started detached
         form = atspi.window(program, "frame", "Resolución de una ecuación")
         self.assertTrue(atspi.find(form, "push button", "Salir"))
