@@ -46,10 +46,10 @@ namespace {
 
 const CourseProgram& CountLoops()
 {
-    for (const CourseProgram& program : CoursePrograms())
-        if (program.folder == u"countloops")
-            return program;
-    Fail("no countloops in the catalogue");
+    const CourseProgram* program = FindCourseProgram(QStringLiteral("countloops"));
+    if (!program)
+        Fail("no countloops in the catalogue");
+    return *program;
 }
 
 double Median(std::vector<double> samples)

@@ -21,5 +21,7 @@ struct CourseProgram {
 
 // Every program, grouped by topic in the course's order.
 const std::vector<CourseProgram>& CoursePrograms();
+// The program in that folder, or none.
+const CourseProgram* FindCourseProgram(const QString& folder);
 // The course's topics, in order.
 const QStringList& CourseTopics();

@@ -28,9 +28,8 @@ int RunFromCommandLine(int argc, char** argv)
             QTextStream(stdout) << program.folder << '\n';
         return 0;
     }
-    const auto program = std::find_if(programs.begin(), programs.end(),
-                                      [&](const CourseProgram& p) { return p.folder == asked; });
-    if (program == programs.end()) {
+    const CourseProgram* program = FindCourseProgram(asked);
+    if (!program) {
         QTextStream(stderr) << "No hay ningún programa llamado «" << asked << "»; "
                             << application.applicationName() << " --list da sus nombres.\n";
         return 2;

@@ -28,10 +28,8 @@ namespace {
 
 const CourseProgram& Program(const QString& folder)
 {
-    const std::vector<CourseProgram>& programs = CoursePrograms();
-    const auto found = std::find_if(programs.begin(), programs.end(),
-                                    [&](const CourseProgram& program) { return program.folder == folder; });
-    if (found == programs.end())
+    const CourseProgram* found = FindCourseProgram(folder);
+    if (!found)
         throw std::logic_error("no program " + folder.toStdString());
     return *found;
 }
