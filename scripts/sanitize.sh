@@ -18,14 +18,15 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BU
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only -fno-omit-frame-pointer $sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="$sanitizers" >/dev/null
 
-# The in-process tests, each an executable of its own name.
+# The in-process tests, each an executable of its own name, but for those
+# labelled gdb, whose expected steps are the main build's compiler's.
 cd "$build"
 tests=$(ctest -N --show-only=json-v1 | python3 -c '
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
-    for property in test.get("properties", []):
-        if property["name"] == "ENVIRONMENT" and "QT_QPA_PLATFORM=offscreen" in property["value"]:
-            print(test["name"])')
+    properties = {p["name"]: p["value"] for p in test.get("properties", [])}
+    if "QT_QPA_PLATFORM=offscreen" in properties.get("ENVIRONMENT", []) and "gdb" not in properties.get("LABELS", []):
+        print(test["name"])')
 # shellcheck disable=SC2086 # one target a word
 cmake --build "$build" -j "$(nproc)" --target $tests
 
