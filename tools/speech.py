@@ -140,11 +140,20 @@ class ScreenReaderDesktop:
         self.orca = None
         self.log_path = os.path.join(folder, "orca.log")
         self.speech = SpeechLog(self.log_path)
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
+        # Openbox now and then never runs its start-up command on a busy
+        # machine; a second desktop, from scratch, has always come up.
+        for attempt in (1, 2):
+            try:
+                self._start()
+                return
+            except TimeoutError:
+                self.stop()
+                if attempt == 2:
+                    raise
+                self.processes, self.orca = [], None
+            except BaseException:
+                self.stop()
+                raise
 
     def _start(self):
         self._start_display()
