@@ -2,10 +2,10 @@
 #include "debugsession.h"
 
 #include "miparser.h"
-#include "values.h"
+#include "stepvariables.h"
+#include "values.h" // RunTimeError, ErrorKind
 
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -21,8 +21,6 @@ namespace launcher {
 
 namespace {
 
-const QString kNoValue = QStringLiteral("sin valor");
-
 QString NoGdb()
 {
     return QStringLiteral("Paso a paso necesita el depurador gdb, que no está instalado en este equipo.");
@@ -32,55 +30,6 @@ QString NoTracing()
 {
     return QStringLiteral("Este equipo no permite seguir la ejecución de un programa, así que Paso a paso no está disponible.");
 }
-
-// A value as the program would write it, from the kind and raw text that
-// -course-frame-variables gives (printers.py); a text comes as hexadecimal
-// UTF-16 (little-endian, as on the machines the suite is built for).
-QString Written(const QString& kind, const QString& raw)
-{
-    if (kind == u"integer") {
-        bool ok = false;
-        const qlonglong number = raw.toLongLong(&ok);
-        if (ok && number >= Int32::Min && number <= Int32::Max)
-            return NumberText(Int32(number));
-        return ok ? QString::number(number) : kNoValue;
-    }
-    if (kind == u"double") {
-        bool ok = false;
-        const double number = raw.toDouble(&ok);
-        return ok ? NumberText(number) : kNoValue;
-    }
-    if (kind == u"text") {
-        const QByteArray utf16 = QByteArray::fromHex(raw.toLatin1());
-        return u'"' + QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2) + u'"';
-    }
-    if (kind == u"bool")
-        return raw == u"1" ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
-    return kNoValue;
-}
-
-QString WrittenArray(const mi::Value& variable)
-{
-    QStringList items;
-    for (const mi::Value& item : variable[u"items"].items())
-        items.append(Written(item[u"kind"].text(), item[u"value"].text()));
-    return QStringLiteral("(%1 a %2): %3").arg(variable[u"low"].text(), variable[u"high"].text(), items.join(u"; "));
-}
-
-enum class Step { None, Next, In, Out, Continue };
-
-// One call of a routine, as far as its stops have shown it. A local has its
-// value once the line that declares it has run in this call: a line has run
-// when a Siguiente or Entrar from it stopped again in this call. A block
-// entered anew (a loop's body on its next pass) loses the lines that declare
-// its variables, which run again.
-struct Activation {
-    quint64 frame = 0; // its stack pointer: a deeper call's is lower
-    QString function;
-    QSet<int> linesRun;
-    QSet<QString> blocks;
-    QHash<QString, QString> values;
-};
 
 } // namespace
 
@@ -103,10 +52,7 @@ struct DebugSession::State {
     qint64 inferior = 0;
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
-    QList<Activation> activations;
-    Step lastStep = Step::None;
-    quint64 lastFrame = 0;
-    int lastLine = 0;
+    CallTracker calls;
     StepStop lastStop;
     QTimer resumed;
 
@@ -300,15 +246,14 @@ struct DebugSession::State {
         if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
             return RunTimeErrorRaised();
         if (handlerBreakpoints.contains(breakpoint)) {
-            activations.clear();
-            lastStep = Step::None;
+            calls.Reset();
             if (following) {
                 emit self.HandlerStarted(StopAt(frame));
                 return Resume("-exec-continue");
             }
         } else if (ProgramSource(frame[u"fullname"].text()).isEmpty()) {
             // The handler has ended and the frame goes on: run until the next one.
-            lastStep = Step::None;
+            calls.Stepping(Step::None);
             emit self.Resumed();
             return Resume("-exec-continue");
         }
@@ -332,49 +277,9 @@ struct DebugSession::State {
     void Report(StepStop stop, std::function<void(const StepStop&)> done)
     {
         Send("-course-frame-variables", [this, stop, done](const mi::Record& answer) mutable {
-            Describe(stop, answer.results);
+            calls.Describe(stop, answer.results);
             done(stop);
         });
-    }
-
-    void Describe(StepStop& stop, const mi::Value& answer)
-    {
-        const quint64 frame = answer[u"frame"].text().toULongLong();
-        while (!activations.isEmpty() && activations.last().frame <= frame
-               && !(activations.last().frame == frame && activations.last().function == stop.function))
-            activations.removeLast(); // calls that have returned
-        const bool known = !activations.isEmpty() && activations.last().frame == frame;
-        if (!known)
-            activations.append({frame, stop.function, {}, {}, {}});
-        Activation& call = activations.last();
-        if (known && lastFrame == frame && (lastStep == Step::Next || lastStep == Step::In))
-            call.linesRun.insert(lastLine);
-
-        const QList<mi::Value> variables = answer[u"variables"].items();
-        QSet<QString> blocks;
-        for (const mi::Value& variable : variables) {
-            const QString block = variable[u"block"].text();
-            blocks.insert(block);
-            if (!call.blocks.contains(block))
-                call.linesRun.remove(variable[u"line"].text().toInt());
-        }
-        QHash<QString, QString> values;
-        for (const mi::Value& variable : variables) {
-            StepVariable shown;
-            shown.name = variable[u"name"].text();
-            const QString kind = variable[u"kind"].text();
-            const bool set = variable[u"arg"].text() == u"1" || call.linesRun.contains(variable[u"line"].text().toInt());
-            shown.value = !set ? kNoValue
-                        : kind == u"array" ? WrittenArray(variable)
-                                           : Written(kind, variable[u"value"].text());
-            shown.changed = known && call.values.contains(shown.name) && call.values.value(shown.name) != shown.value;
-            values.insert(shown.name, shown.value);
-            stop.variables.append(shown);
-        }
-        call.blocks = blocks;
-        call.values = values;
-        lastFrame = frame;
-        lastLine = stop.line;
     }
 
     // A run-time error is being raised: the innermost call in the program's
@@ -390,7 +295,7 @@ struct DebugSession::State {
                          if (ProgramSource(frame[u"fullname"].text()).isEmpty())
                              continue;
                          Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
-                         lastStep = Step::None;
+                         calls.Stepping(Step::None);
                          return Report(StopAt(frame), [this, message](const StepStop& where) {
                              emit self.RuntimeError(where, message);
                              Resume("-exec-continue"); // the program shows its message and ends
@@ -416,7 +321,7 @@ struct DebugSession::State {
     {
         if (phase != Phase::Paused)
             return;
-        lastStep = step;
+        calls.Stepping(step);
         Resume(command);
         if (step == Step::Continue)
             emit self.Resumed();
