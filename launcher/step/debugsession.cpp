@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "debugsession.h"
 
+#include "gdbchannel.h"
 #include "miparser.h"
 #include "stepvariables.h"
 #include "values.h" // RunTimeError, ErrorKind
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -40,10 +40,7 @@ struct DebugSession::State {
     CourseProgram program;
     SuiteLayout layout;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QProcess gdb;
-    QByteArray output;
-    quint64 nextToken = 1;
-    std::map<quint64, std::function<void(const mi::Record&)>> answers;
+    GdbChannel gdb;
     Phase phase = Phase::Idle;
     bool following = false;
     QString root; // the source tree's folder as the debug information names it
@@ -65,54 +62,26 @@ struct DebugSession::State {
             if (phase == Phase::Stepping)
                 emit self.Resumed();
         });
-        QObject::connect(&gdb, &QProcess::readyReadStandardOutput, &self, [this] { Read(); });
-        QObject::connect(&gdb, &QProcess::errorOccurred, &self, [this](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                Fail(NoGdb());
-        });
-        QObject::connect(&gdb, &QProcess::finished, &self, [this] { Finished(); });
+        QObject::connect(&gdb, &GdbChannel::AsyncRecord, &self, [this](const mi::Record& record) { Dispatch(record); });
+        QObject::connect(&gdb, &GdbChannel::Failed, &self, [this](const QString& reason) { Fail(reason); });
+        QObject::connect(&gdb, &GdbChannel::Finished, &self, [this] { Finished(); });
     }
 
-    void Send(const QByteArray& command, std::function<void(const mi::Record&)> answer = {})
+    // A command whose ^error the channel treats as a failure of the run,
+    // unless refused takes it.
+    void Send(const QByteArray& command, GdbChannel::Answer answer = {}, GdbChannel::Refusal refused = {})
     {
-        if (gdb.state() == QProcess::NotRunning)
-            return;
-        const quint64 token = nextToken++;
-        if (answer)
-            answers[token] = std::move(answer);
-        gdb.write(QByteArray::number(token) + command + '\n');
+        gdb.Send(command, std::move(answer), std::move(refused));
     }
 
-    void Console(const QString& command, std::function<void(const mi::Record&)> answer = {})
+    void Console(const QString& command, GdbChannel::Answer answer = {}, GdbChannel::Refusal refused = {})
     {
-        Send("-interpreter-exec console " + mi::Quote(command), std::move(answer));
-    }
-
-    void Read()
-    {
-        output += gdb.readAllStandardOutput();
-        qsizetype end;
-        while ((end = output.indexOf('\n')) >= 0) {
-            const QByteArray line = output.left(end);
-            output.remove(0, end + 1);
-            if (const auto record = mi::ParseRecord(line))
-                Dispatch(*record);
-        }
+        gdb.Console(command, std::move(answer), std::move(refused));
     }
 
     void Dispatch(const mi::Record& record)
     {
         switch (record.type) {
-        case mi::Record::Type::Result:
-            if (record.token) {
-                const auto answer = answers.find(*record.token);
-                if (answer != answers.end()) {
-                    const auto callback = std::move(answer->second);
-                    answers.erase(answer);
-                    callback(record);
-                }
-            }
-            break;
         case mi::Record::Type::ExecAsync:
             if (record.klass == u"stopped")
                 Stopped(record.results);
@@ -131,25 +100,19 @@ struct DebugSession::State {
         const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
         if (gdbPath.isEmpty())
             return Fail(NoGdb());
+        if (!gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
+                                 layout.ProgramPath(program)}))
+            return Fail(NoGdb());
         phase = Phase::Starting;
-        gdb.setProgram(gdbPath);
-        gdb.setArguments({QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
-                          layout.ProgramPath(program)});
-        gdb.setProcessChannelMode(QProcess::SeparateChannels);
-        gdb.setStandardErrorFile(QProcess::nullDevice());
-        gdb.start();
-        if (!gdb.waitForStarted())
-            return; // errorOccurred has said why
         Send("-gdb-set mi-async on");
         Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
         Send("-gdb-set startup-with-shell off");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
         Send("-inferior-tty-set /dev/null");
-        Console(QStringLiteral("source ") + layout.SourcePath(QStringLiteral("launcher/step/printers.py")),
-                [this](const mi::Record& answer) {
-                    if (answer.klass == u"error")
-                        Fail(QStringLiteral("Paso a paso no encuentra sus archivos para el depurador: "
-                                            "vuelva a instalar el programa."));
+        Console(QStringLiteral("source ") + ConsoleArgument(layout.SourcePath(QStringLiteral("launcher/step/printers.py"))),
+                {}, [this](const QString&) {
+                    Fail(QStringLiteral("Paso a paso no encuentra sus archivos para el depurador: "
+                                        "vuelva a instalar el programa."));
                 });
         const QProcessEnvironment launcher = QProcessEnvironment::systemEnvironment();
         for (const QString& name : environment.keys())
@@ -173,12 +136,13 @@ struct DebugSession::State {
                 return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas, "
                                            "que no está instalada en este equipo."));
             SkipAllBut(answer.results[u"files"]);
-            Send("-exec-run", [this](const mi::Record& run) {
-                if (run.klass == u"error")
-                    return Fail(NoTracing());
-                if (phase == Phase::Starting)
-                    phase = Phase::Running;
-            });
+            Send(
+                "-exec-run",
+                [this](const mi::Record&) {
+                    if (phase == Phase::Starting)
+                        phase = Phase::Running;
+                },
+                [this](const QString&) { Fail(NoTracing()); });
         });
     }
 
@@ -216,8 +180,8 @@ struct DebugSession::State {
             if (fullname.isEmpty() || !ProgramSource(fullname).isEmpty())
                 continue;
             const QString folder = QFileInfo(fullname).path();
-            skips.insert(ownFolders.contains(folder) ? QStringLiteral("skip -fi ") + fullname
-                                                     : QStringLiteral("skip -gfi ") + folder + "/*");
+            skips.insert(ownFolders.contains(folder) ? QStringLiteral("skip -fi ") + ConsoleArgument(fullname)
+                                                     : QStringLiteral("skip -gfi ") + ConsoleArgument(folder + "/*"));
         }
         // What the compiler writes for a lambda passed as a function pointer
         // (its conversion and its static invoker) carries the lambda's line.
@@ -309,8 +273,8 @@ struct DebugSession::State {
     void Resume(const QByteArray& command)
     {
         phase = Phase::Stepping;
-        Send(command, [this](const mi::Record& answer) {
-            if (answer.klass == u"error" && phase == Phase::Stepping) { // e.g. no caller to return to
+        Send(command, {}, [this](const QString&) {
+            if (phase == Phase::Stepping) { // e.g. no caller to return to
                 phase = Phase::Paused;
                 emit self.Paused(lastStop);
             }
@@ -334,7 +298,7 @@ struct DebugSession::State {
         if (phase == Phase::Ended || !unavailable.isEmpty())
             return;
         unavailable = reason;
-        if (gdb.state() != QProcess::NotRunning)
+        if (gdb.IsRunning())
             return End(); // Finished says why
         phase = Phase::Ended;
         emit self.Unavailable(reason);
@@ -349,13 +313,7 @@ struct DebugSession::State {
             return;
         }
         phase = Phase::Ending;
-        if (gdb.state() != QProcess::NotRunning) {
-            gdb.write("-gdb-exit\n");
-            if (!gdb.waitForFinished(3000)) {
-                gdb.kill();
-                gdb.waitForFinished(1000);
-            }
-        }
+        gdb.Exit(std::chrono::seconds(3));
         KillProgram();
         phase = Phase::Ended;
     }

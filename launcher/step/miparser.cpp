@@ -139,6 +139,16 @@ private:
 
     std::optional<Value> ReadValue()
     {
+        if (depth_ == kMaxDepth)
+            return std::nullopt;
+        ++depth_;
+        auto value = ReadNested();
+        --depth_;
+        return value;
+    }
+
+    std::optional<Value> ReadNested()
+    {
         if (Peek('"')) {
             auto text = ReadCString();
             if (!text)
@@ -232,12 +242,15 @@ private:
 
     QByteArrayView line_;
     qsizetype at_ = 0;
+    int depth_ = 0;
 };
 
 std::optional<Record> ParseRecord(QByteArrayView line)
 {
     while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
         line.chop(1);
+    if (line.size() > kMaxLineLength)
+        return std::nullopt;
     return Parser(line).ReadRecord();
 }
 

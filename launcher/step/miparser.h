@@ -59,8 +59,14 @@ struct Record {
     QString text;                 // a stream record's text
 };
 
+// Bounds past which a line is not read: far beyond what gdb writes for the
+// suite's programs, and short of exhausting the launcher's stack or memory.
+inline constexpr qsizetype kMaxLineLength = 8 * 1024 * 1024;
+inline constexpr int kMaxDepth = 64; // tuples and lists, one inside another
+
 // One line of gdb's output, without its line end; nothing when the line is
-// not a record (a program's own output mixed in, or a malformed line).
+// not a record (a program's own output mixed in, or a malformed line), is
+// longer than kMaxLineLength or nests deeper than kMaxDepth.
 std::optional<Record> ParseRecord(QByteArrayView line);
 
 // An argument of an MI command, quoted as MI's c-string when it needs to be:
