@@ -2,118 +2,12 @@
 // The step-through engine on real programs under gdb, without the step
 // view: each program is worked from inside by the preloaded step driver
 // (tests/stepdriver.cpp), and every session must leave no process behind.
-#include "debugsession.h"
+#include "steprun.h"
 
-#include <QDir>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
-
-#include <algorithm>
-
-#include <csignal>
-#include <unistd.h>
 
 using namespace launcher;
-
-namespace {
-
-const CourseProgram& Program(const QString& folder)
-{
-    const CourseProgram* found = FindCourseProgram(folder);
-    if (!found)
-        qFatal("no program %s in the catalogue", qPrintable(folder));
-    return *found;
-}
-
-// Every process below this one, from /proc.
-QList<pid_t> Descendants(pid_t parent = getpid())
-{
-    QList<pid_t> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!number || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' '); // after "pid (name)"
-        if (fields.value(2).toInt() == parent)
-            found << pid << Descendants(pid);
-    }
-    return found;
-}
-
-bool Gone(pid_t pid) { return ::kill(pid, 0) != 0; }
-
-// A program under the engine, worked by the step driver.
-class Run {
-public:
-    Run(const QString& folder, const QString& actions, const QString& answers = {})
-        : session(Program(folder), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STEP_DRIVER));
-        environment.insert(QStringLiteral("STEP_DRIVER_ACTIONS"), actions);
-        environment.insert(QStringLiteral("STEP_DRIVER_ANSWERS"), answers);
-        session.SetProgramEnvironment(environment);
-        QObject::connect(&session, &DebugSession::Unavailable, [](const QString& reason) {
-            QFAIL(qPrintable("stepping unavailable: " + reason));
-        });
-    }
-
-    // The next pause, after starting or stepping.
-    StepStop Pause()
-    {
-        if (!paused.wait(10000) && paused.isEmpty())
-            qFatal("no pause");
-        const StepStop stop = paused.takeFirst().at(0).value<StepStop>();
-        if (!paused.isEmpty())
-            qFatal("more than one pause after one step");
-        processes = std::max(processes, Descendants());
-        return stop;
-    }
-
-    StepStop Next() { session.Next(); return Pause(); }
-
-    // Stops the run, which must end and leave nothing behind.
-    void EndAndCheck()
-    {
-        const QList<pid_t> seen = processes;
-        if (session.IsRunning()) {
-            session.Stop();
-            QVERIFY(!session.IsRunning());
-        }
-        QTRY_COMPARE(ended.size(), 1);
-        QVERIFY2(seen.size() >= 2, "gdb and the program were running");
-        for (const pid_t pid : seen)
-            QVERIFY2(Gone(pid), qPrintable(QStringLiteral("process %1 left behind").arg(pid)));
-        QCOMPARE(Descendants(), QList<pid_t>());
-    }
-
-    DebugSession session;
-    QSignalSpy paused{&session, &DebugSession::Paused};
-    QSignalSpy ended{&session, &DebugSession::Ended};
-    QList<pid_t> processes;
-};
-
-QString ValueOf(const StepStop& stop, const QString& name)
-{
-    for (const StepVariable& variable : stop.variables)
-        if (variable.name == name)
-            return variable.value;
-    return QStringLiteral("(no %1)").arg(name);
-}
-
-QStringList Changed(const StepStop& stop)
-{
-    QStringList names;
-    for (const StepVariable& variable : stop.variables)
-        if (variable.changed)
-            names << variable.name;
-    return names;
-}
-
-} // namespace
+using namespace steprun;
 
 class DebugSessionTest : public QObject {
     Q_OBJECT
