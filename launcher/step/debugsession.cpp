@@ -3,6 +3,7 @@
 
 #include "gdbchannel.h"
 #include "miparser.h"
+#include "programprocess.h"
 #include "stepvariables.h"
 #include "values.h" // RunTimeError, ErrorKind
 
@@ -11,11 +12,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
-#include <map>
-
-#include <csignal>
-#include <sys/types.h>
 
 namespace launcher {
 
@@ -29,6 +27,11 @@ QString NoGdb()
 QString NoTracing()
 {
     return QStringLiteral("Este equipo no permite seguir la ejecución de un programa, así que Paso a paso no está disponible.");
+}
+
+QString GdbEnded()
+{
+    return QStringLiteral("El depurador ha terminado de forma inesperada, así que Paso a paso se ha detenido.");
 }
 
 } // namespace
@@ -46,7 +49,7 @@ struct DebugSession::State {
     QString root; // the source tree's folder as the debug information names it
     QSet<QString> handlerBreakpoints;
     QString errorCatchpoint;
-    qint64 inferior = 0;
+    ProgramProcess inferior;
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
     CallTracker calls;
@@ -88,7 +91,9 @@ struct DebugSession::State {
             break;
         case mi::Record::Type::NotifyAsync:
             if (record.klass == u"thread-group-started")
-                inferior = record.results[u"pid"].text().toLongLong();
+                inferior.Watch(record.results[u"pid"].text().toLongLong());
+            else if (record.klass == u"thread-group-exited")
+                inferior.Forget();
             break;
         default:
             break;
@@ -133,8 +138,8 @@ struct DebugSession::State {
         });
         Send("-file-list-exec-source-files", [this](const mi::Record& answer) {
             if (root.isEmpty()) // no handler found in the program's debugging information
-                return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas, "
-                                           "que no está instalada en este equipo."));
+                return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas: "
+                                           "instale el paquete %1.").arg(QStringLiteral(DEBUG_PACKAGE)));
             SkipAllBut(answer.results[u"files"]);
             Send(
                 "-exec-run",
@@ -198,7 +203,6 @@ struct DebugSession::State {
         const QString reason = results[u"reason"].text();
         if (reason.startsWith(u"exited")) {
             exitStatus = reason == u"exited" ? results[u"exit-code"].text().toInt(nullptr, 8) : reason == u"exited-normally" ? 0 : 1;
-            inferior = 0;
             phase = Phase::Ending;
             Send("-gdb-exit");
             return;
@@ -318,12 +322,7 @@ struct DebugSession::State {
         phase = Phase::Ended;
     }
 
-    void KillProgram()
-    {
-        if (inferior > 0)
-            ::kill(pid_t(inferior), SIGKILL);
-        inferior = 0;
-    }
+    void KillProgram() { inferior.Kill(); }
 
     void Finished()
     {
@@ -333,12 +332,12 @@ struct DebugSession::State {
         if (phase == Phase::Idle || phase == Phase::Ended)
             return;
         phase = Phase::Ended;
-        if (starting && unavailable.isEmpty())
-            unavailable = NoTracing();
+        if (!asked && unavailable.isEmpty())
+            unavailable = starting ? NoTracing() : GdbEnded();
         if (!unavailable.isEmpty())
             emit self.Unavailable(unavailable);
         else
-            emit self.Ended(asked ? exitStatus : 1);
+            emit self.Ended(exitStatus);
     }
 };
 
@@ -354,6 +353,7 @@ DebugSession::~DebugSession()
 }
 
 void DebugSession::SetProgramEnvironment(const QProcessEnvironment& environment) { state_->environment = environment; }
+void DebugSession::SetTimeLimit(std::chrono::milliseconds limit) { state_->gdb.SetTimeLimit(limit); }
 
 void DebugSession::Start()
 {

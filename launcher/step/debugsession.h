@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace launcher {
@@ -46,6 +47,10 @@ public:
     // by default the launcher's own.
     void SetProgramEnvironment(const QProcessEnvironment& environment);
 
+    // How long gdb has for each answer before the run ends as unavailable;
+    // shorter in tests of a gdb that stops answering.
+    void SetTimeLimit(std::chrono::milliseconds limit);
+
     void Start();                      // gdb starts the program, breakpoints on program.handlers
     void SetFollowing(bool following); // "Seguir": handlers reported as they start, without pausing
     void Next();                       // Siguiente (F10)
@@ -62,7 +67,8 @@ signals:
     void Resumed();                                       // the program runs (e.g. waiting on a dialog)
     void RuntimeError(const launcher::StepStop& where, const QString& message); // line in the program's own code
     void Ended(int exitStatus);                           // the program ended; gdb is gone
-    void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden
+    void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden,
+                                                          // gdb refusing, silent, not understood or ended on its own
 
 private:
     struct State;

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <utility>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -129,6 +130,8 @@ void GdbChannel::Read()
 
 void GdbChannel::Handle(const mi::Record& record)
 {
+    if (record.type == mi::Record::Type::ConsoleStream && !pending_.empty())
+        console_ += record.text;
     if (record.type != mi::Record::Type::Result) {
         if (record.type == mi::Record::Type::ExecAsync || record.type == mi::Record::Type::NotifyAsync)
             emit AsyncRecord(record);
@@ -145,8 +148,12 @@ void GdbChannel::Handle(const mi::Record& record)
             return Fail(Refused(), command.command + " answered ^error: " + message.toUtf8());
         return command.refused(message);
     }
-    if (command.done)
-        command.done(record);
+    if (command.done) {
+        mi::Record answer = record;
+        answer.text = std::exchange(console_, {});
+        command.done(answer);
+    }
+    console_.clear();
 }
 
 void GdbChannel::Fail(const QString& reason, const QByteArray& detail)

@@ -38,7 +38,8 @@ public:
     // launcher's death ends it too. False when it could not start.
     bool Start(const QString& gdbPath, const QStringList& arguments);
 
-    // A command: done takes its answer (^done, ^running); an ^error answer
+    // A command: done takes its answer (^done, ^running), with what the
+    // command wrote on gdb's console as the answer's text; an ^error answer
     // goes to refused when given and fails the conversation otherwise.
     void Send(const QByteArray& command, Answer done = {}, Refusal refused = {});
     // A console command, its arguments quoted by the caller (see ConsoleArgument).
@@ -73,6 +74,7 @@ private:
 
     QProcess gdb_;
     QByteArray buffer_;
+    QString console_; // the oldest pending command's console output so far
     quint64 nextToken_ = 1;
     std::deque<Pending> pending_; // gdb answers in order
     QTimer timer_;                // the oldest pending command's time limit

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// The step-through engine against recorded gdb answers: a stand-in gdb
+// (tests/fakegdb.py) replays transcripts from tests/mi, so that the answers
+// a real gdb gives rarely (a refusal, silence, a broken line, its own end)
+// are met on every run. Each ends the run with one Spanish sentence and
+// leaves no process behind.
+#include "debugsession.h"
+#include "misuse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace launcher;
+using namespace std::chrono_literals;
+
+namespace {
+
+const CourseProgram& Suma()
+{
+    const CourseProgram* found = FindCourseProgram(QStringLiteral("suma"));
+    if (!found)
+        FixtureMisuse(QStringLiteral("no suma in the catalogue"));
+    return *found;
+}
+
+// Every process below this one, from /proc.
+QList<pid_t> Descendants(pid_t parent = getpid())
+{
+    QList<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' '); // after "pid (name)"
+        if (fields.value(2).toInt() == parent)
+            found << pid << Descendants(pid);
+    }
+    return found;
+}
+
+// Gone, or a zombie that nobody here can reap any more.
+bool Gone(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(')').value(1).startsWith(" Z");
+}
+
+// The stand-in is "gdb" on the PATH, replaying the transcripts given.
+class FakeGdb {
+public:
+    explicit FakeGdb(const QStringList& transcripts)
+    {
+        if (!folder_.isValid()
+            || !QFile::link(QStringLiteral(SOURCE_TREE_FOR_TESTS "/launcher/tests/fakegdb.py"),
+                            folder_.filePath(QStringLiteral("gdb"))))
+            FixtureMisuse(QStringLiteral("cannot put the stand-in gdb in %1").arg(folder_.path()));
+        QStringList paths;
+        for (const QString& transcript : transcripts)
+            paths << QStringLiteral(MI_TRANSCRIPTS "/") + transcript;
+        qputenv("FAKE_GDB_TRANSCRIPT", paths.join(u':').toUtf8());
+        qputenv("FAKE_GDB_SOURCE_ROOT", SOURCE_TREE_FOR_TESTS);
+        qputenv("PATH", folder_.path().toLocal8Bit() + ':' + path_);
+    }
+    ~FakeGdb() { qputenv("PATH", path_); }
+
+private:
+    QByteArray path_ = qgetenv("PATH");
+    QTemporaryDir folder_;
+};
+
+// Every process seen below this one while the session ran.
+class ProcessWatch {
+public:
+    ProcessWatch()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            for (const pid_t pid : Descendants())
+                if (!seen.contains(pid))
+                    seen << pid;
+        });
+        poll_.start(5);
+    }
+    QList<pid_t> seen;
+
+private:
+    QTimer poll_;
+};
+
+} // namespace
+
+class ReplayedSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<StepStop>(); }
+
+    // The recorded start of suma, replayed: the first pause as gdb gave it.
+    void recordedStartPausesOnTheHandler()
+    {
+        FakeGdb gdb({QStringLiteral("suma-start.txt")});
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        QSignalSpy paused(&session, &DebugSession::Paused);
+        session.Start();
+        QVERIFY(paused.wait(10000));
+        const StepStop stop = paused.at(0).at(0).value<StepStop>();
+        QCOMPARE(stop.function, QStringLiteral("cmdSum_Click"));
+        QCOMPARE(stop.source, QStringLiteral("suma/frmsuma.cpp"));
+        QCOMPARE(stop.line, 24);
+        QCOMPARE(stop.variables.size(), 3);
+        session.Stop();
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
+    // What gdb answers that the run cannot go on from, and the sentence said.
+    void gdbFaultsEndTheRunWithOneSentence_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("warning"); // for the developer, on the launcher's standard error
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("a command refused") << "fault-skip-refused.txt" << "skip.*answered \\^error: Invalid skip option"
+                                           << "El depurador ha rechazado una orden de Paso a paso, así que se ha detenido.";
+        QTest::newRow("no answer") << "fault-no-answer.txt" << "no answer in time to -course-frame-variables"
+                                   << "El depurador ha dejado de responder, así que Paso a paso se ha detenido.";
+        QTest::newRow("a line that is not MI")
+            << "fault-not-mi.txt" << "a line that is not GDB/MI"
+            << "El depurador ha respondido algo que Paso a paso no entiende, así que se ha detenido.";
+        QTest::newRow("gdb ends on its own")
+            << "fault-gdb-dies.txt" << ""
+            << "El depurador ha terminado de forma inesperada, así que Paso a paso se ha detenido.";
+        QTest::newRow("tracing forbidden")
+            << "fault-tracing-forbidden.txt" << ""
+            << "Este equipo no permite seguir la ejecución de un programa, así que Paso a paso no está disponible.";
+        QTest::newRow("no debugging information")
+            << "suma-stripped.txt" << ""
+            << "Paso a paso necesita la información de depuración de los programas: instale el paquete "
+               "ejercicios-resueltos-dbg.";
+    }
+
+    void gdbFaultsEndTheRunWithOneSentence()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, warning);
+        QFETCH(QString, sentence);
+        FakeGdb gdb({fault, QStringLiteral("suma-start.txt")});
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^gdb: .*") + warning));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        ProcessWatch processes;
+        DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        session.SetTimeLimit(500ms);
+        QSignalSpy unavailable(&session, &DebugSession::Unavailable);
+        QSignalSpy ended(&session, &DebugSession::Ended);
+        QSignalSpy paused(&session, &DebugSession::Paused);
+        session.Start();
+        QVERIFY(unavailable.wait(10000));
+        QCOMPARE(unavailable.size(), 1);
+        QCOMPARE(unavailable.at(0).at(0).toString(), sentence);
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(paused.size(), 0);
+        QVERIFY(!session.IsRunning());
+        QVERIFY(!processes.seen.isEmpty());
+        for (const pid_t pid : processes.seen)
+            QTRY_VERIFY2(Gone(pid), qPrintable(QStringLiteral("process %1 left behind").arg(pid)));
+    }
+};
+
+QTEST_MAIN(ReplayedSessionTest)
+#include "replayedsession_test.moc"
