@@ -131,6 +131,15 @@ private slots:
         QTest::newRow("trailing comma") << QByteArray("*stopped,a=\"1\",") << false << "" << "";
         QTest::newRow("stream with a token") << QByteArray("12~\"x\"") << false << "" << "";
         QTest::newRow("no class") << QByteArray("^") << false << "" << "";
+        // Bounds, so that a runaway answer exhausts neither the stack nor memory.
+        const auto nested = [](int depth) {
+            return "^done,a=" + QByteArray(depth, '[') + "\"x\"" + QByteArray(depth, ']');
+        };
+        QTest::newRow("nested to the bound") << nested(kMaxDepth) << true << "" << "";
+        QTest::newRow("nested past the bound") << nested(kMaxDepth + 1) << false << "" << "";
+        QTest::newRow("nested a million deep") << nested(1'000'000) << false << "" << "";
+        QTest::newRow("line at the bound") << "^done,a=\"" + QByteArray(kMaxLineLength - 10, 'x') + '"' << true << "" << "";
+        QTest::newRow("line past the bound") << "^done,a=\"" + QByteArray(kMaxLineLength - 9, 'x') + '"' << false << "" << "";
     }
 
     void edgeCases()
