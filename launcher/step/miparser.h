@@ -62,7 +62,7 @@ struct Record {
 // Bounds past which a line is not read: far beyond what gdb writes for the
 // suite's programs, and short of exhausting the launcher's stack or memory.
 inline constexpr qsizetype kMaxLineLength = 8 * 1024 * 1024;
-inline constexpr int kMaxDepth = 64; // tuples and lists, one inside another
+inline constexpr int kMaxDepth = 64; // values (a text in lists in tuples...), one inside another
 
 // One line of gdb's output, without its line end; nothing when the line is
 // not a record (a program's own output mixed in, or a malformed line), is

@@ -135,8 +135,8 @@ private slots:
         const auto nested = [](int depth) {
             return "^done,a=" + QByteArray(depth, '[') + "\"x\"" + QByteArray(depth, ']');
         };
-        QTest::newRow("nested to the bound") << nested(kMaxDepth) << true << "" << "";
-        QTest::newRow("nested past the bound") << nested(kMaxDepth + 1) << false << "" << "";
+        QTest::newRow("nested to the bound") << nested(kMaxDepth - 1) << true << "" << "";
+        QTest::newRow("nested past the bound") << nested(kMaxDepth) << false << "" << "";
         QTest::newRow("nested a million deep") << nested(1'000'000) << false << "" << "";
         QTest::newRow("line at the bound") << "^done,a=\"" + QByteArray(kMaxLineLength - 10, 'x') + '"' << true << "" << "";
         QTest::newRow("line past the bound") << "^done,a=\"" + QByteArray(kMaxLineLength - 9, 'x') + '"' << false << "" << "";
