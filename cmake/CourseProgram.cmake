@@ -10,9 +10,12 @@ endfunction()
 # course_code_for_stepping(<library>): the course's own code is built so that
 # the launcher's step-through view follows it line by line under gdb: debug
 # information, and no optimisation that moves lines or drops variables. The
-# frame's run time keeps the build type's optimisation.
+# frame's run time keeps the build type's optimisation. Its compile commands
+# go to build/compile_commands.json, whose flags the statement tables' parser
+# takes (launcher/CMakeLists.txt).
 function(course_code_for_stepping library)
   target_compile_options(${library} PRIVATE -g -O0)
+  set_target_properties(${library} PROPERTIES EXPORT_COMPILE_COMMANDS ON)
 endfunction()
 
 # add_course_program(<name> <form library>

@@ -10,8 +10,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-tools-dev libqt6opengl6-dev
           # at run time: Qt's X11 platform, its Spanish texts and the pinned fonts
           qt6-qpa-plugins qt6-translations-l10n fonts-liberation2
-          # the launcher's step-through view runs the programs under the debugger
-          gdb)
+          # the launcher's step-through view runs the programs under the debugger,
+          # and stops by statement tables that libclang makes from their sources
+          gdb python3-clang-14)
 if [ "${1:-}" = test ]; then
   packages+=(
           # the fuzz targets (clang's libFuzzer), the sanitizer build and the test

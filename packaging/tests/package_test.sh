@@ -71,6 +71,7 @@ diff "$work/listed" "$work/installed" || fail "what dpkg installed is not what d
 programs_dir=$root/usr/libexec/$command
 while read -r program; do
   [ -x "$programs_dir/$program" ] || fail "$program is missing from usr/libexec/$command"
+  [ -f "$programs_dir/$program.statements.json" ] || fail "$program's statement table is missing"
   [ -f "$root/usr/share/applications/$id.$program.desktop" ] || fail "$program has no desktop entry"
   # Stripped, its debugging information in the file its build ID names.
   [ -z "$(readelf -S "$programs_dir/$program" | grep -F .debug_)" ] || fail "$program is not stripped"

@@ -1,0 +1,348 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The statement table of one program, from libclang.
+
+    statement_table.py <compile_commands.json> <source tree> <output.json> <source>...
+
+The sources are the program's own files, relative to the source tree (its
+.cpp files are parsed with the flags the build compiles them with, its
+headers through them). The table says, for each of those files, where each
+routine and each statement is, so that the step-through view stops once per
+statement, names routines as the code writes them and can tell what a line
+does. Format (lines are 1-based):
+
+    {"program": "<folder>",
+     "sources": {"<source>": {
+        "routines": [{"name": "cmdSum_Click" | the variable or parameter that holds a lambda,
+                      "qualified": "suma::frmSuma::cmdSum_Click" (not for lambdas),
+                      "kind": "function" | "method" | "lambda", "handler": true|false,
+                      "first": <first line>, "open": <line of its body's {>, "last": <line of its }>}],
+        "statements": [{"routine": <index in routines>,
+                        "kind": "if" | "while" | "for" | "do" | "switch" | "return" | "declaration"
+                                | "expression" | "break" | "continue" | "case" | "default" | "try" | ...,
+                        "first": <first line>, "last": <last line>,
+                        "head": [<first>, <last>]: the lines where a stop is this statement's
+                                (a control statement's keyword and parenthesis; all its lines otherwise),
+                        "condition": {"text": "...", "first": l, "last": l} (if, while, do, switch, for),
+                        "init" / "increment": {...} (for), "range": {...} (range for),
+                        "then" / "else" / "body": [first, last] (control statements),
+                        "declares": ["name", ...] (declarations),
+                        "calls": [{"name": "Invertido", "line": 31}]: calls of the program's own
+                                 routines, lambdas by the name that holds them}]}}}
+"""
+
+import json
+import os
+import shlex
+import sys
+
+from clang import cindex
+
+K = cindex.CursorKind
+
+CONTROL = {
+    K.IF_STMT: "if",
+    K.WHILE_STMT: "while",
+    K.FOR_STMT: "for",
+    K.CXX_FOR_RANGE_STMT: "for",
+    K.DO_STMT: "do",
+    K.SWITCH_STMT: "switch",
+}
+SIMPLE = {
+    K.RETURN_STMT: "return",
+    K.DECL_STMT: "declaration",
+    K.BREAK_STMT: "break",
+    K.CONTINUE_STMT: "continue",
+    K.CXX_TRY_STMT: "try",
+    K.GOTO_STMT: "goto",
+}
+ROUTINES = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONSTRUCTOR, K.DESTRUCTOR}
+
+
+def compile_arguments(entry):
+    """The compiler's flags for one file, as libclang takes them."""
+    words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    words = words[1:]
+    kept = []
+    skip = False
+    for word in words:
+        if skip:
+            skip = False
+            continue
+        if word in ("-o", "-include", "-MF", "-MT", "-MQ"):
+            skip = True  # the precompiled header and the build's own outputs
+            continue
+        if word in ("-c", "-Winvalid-pch") or word == entry["file"] or word.startswith("-fdiagnostics"):
+            continue
+        kept.append(word)
+    return kept
+
+
+class Source:
+    """What the table holds for one file."""
+
+    def __init__(self, text):
+        self.text = text
+        self.routines = []
+        self.statements = []
+        self.seen = set()
+
+    def part(self, first, last):
+        """The code from one token to another, as written, and its lines."""
+        return {"text": self.text[first.extent.start.offset:last.extent.end.offset].decode("utf-8"),
+                "first": first.extent.start.line, "last": last.extent.end.line}
+
+
+class Program:
+    def __init__(self, root, sources):
+        self.root = root
+        self.own = {os.path.realpath(os.path.join(root, s)): s for s in sources}
+        self.sources = {}
+
+    def relative(self, location):
+        if location.file is None:
+            return None
+        return self.own.get(os.path.realpath(location.file.name))
+
+    def source(self, relative):
+        if relative not in self.sources:
+            with open(os.path.join(self.root, relative), "rb") as f:
+                self.sources[relative] = Source(f.read())
+        return self.sources[relative]
+
+    # ---- routines
+
+    def walk_declarations(self, cursor):
+        for child in cursor.get_children():
+            relative = self.relative(child.location)
+            if child.kind in (K.NAMESPACE, K.CLASS_DECL, K.STRUCT_DECL, K.LINKAGE_SPEC, K.CLASS_TEMPLATE):
+                if relative is not None or child.kind == K.NAMESPACE:
+                    self.walk_declarations(child)
+            elif child.kind in ROUTINES and relative is not None and child.is_definition() \
+                    and self.written(relative, child):
+                body = next((c for c in child.get_children() if c.kind == K.COMPOUND_STMT), None)
+                if body is not None:
+                    self.add_routine(relative, child, body)
+
+    def written(self, relative, cursor):
+        """Whether the routine is written in the file, not made by a macro (Q_OBJECT's)."""
+        text = self.source(relative).text
+        offset = cursor.location.offset
+        return text[offset:offset + len(cursor.spelling.encode())].decode("utf-8", "replace") == cursor.spelling
+
+    def add_routine(self, relative, cursor, body, name=None):
+        source = self.source(relative)
+        key = ("routine", cursor.extent.start.line, cursor.extent.start.column)
+        if key in source.seen:
+            return
+        source.seen.add(key)
+        lambda_ = cursor.kind == K.LAMBDA_EXPR
+        routine = {
+            "name": name if lambda_ else cursor.spelling,
+            "kind": "lambda" if lambda_ else ("method" if cursor.kind in (K.CXX_METHOD, K.CONSTRUCTOR, K.DESTRUCTOR)
+                                              or cursor.semantic_parent.kind in (K.CLASS_DECL, K.STRUCT_DECL)
+                                              else "function"),
+            "handler": False,
+            "first": cursor.extent.start.line,
+            "open": body.extent.start.line,
+            "last": body.extent.end.line,
+        }
+        if not lambda_:
+            routine["qualified"] = qualified_name(cursor)
+            parameters = list(cursor.get_arguments())
+            routine["handler"] = (cursor.kind == K.CXX_METHOD and not parameters
+                                  and (cursor.spelling.endswith("_Click") or cursor.spelling == "Form_Load"))
+        source.routines.append(routine)
+        index = len(source.routines) - 1
+        self.block(relative, index, body)
+
+    # ---- statements
+
+    def block(self, relative, routine, compound):
+        for child in compound.get_children():
+            self.statement(relative, routine, child)
+
+    def statement(self, relative, routine, cursor):
+        if cursor.kind == K.COMPOUND_STMT:
+            return self.block(relative, routine, cursor)
+        if cursor.kind == K.NULL_STMT:
+            return
+        source = self.source(relative)
+        if cursor.kind in (K.CASE_STMT, K.DEFAULT_STMT):
+            # A label and the statement it carries: the label is no stop.
+            children = list(cursor.get_children())
+            for child in children[-1:]:
+                self.statement(relative, routine, child)
+            return
+        extent = cursor.extent
+        entry = {"routine": routine, "first": extent.start.line, "last": extent.end.line}
+        if cursor.kind in CONTROL:
+            entry["kind"] = CONTROL[cursor.kind]
+            self.control(relative, routine, cursor, entry)
+        else:
+            entry["kind"] = SIMPLE.get(cursor.kind, "expression")
+            entry["head"] = [entry["first"], entry["last"]]
+            if cursor.kind == K.DECL_STMT:
+                entry["declares"] = [c.spelling for c in cursor.get_children() if c.kind == K.VAR_DECL]
+            calls = []
+            self.expression(relative, routine, cursor, calls)
+            if calls:
+                entry["calls"] = calls
+        key = ("statement", extent.start.line, extent.start.column, entry["kind"])
+        if key not in source.seen:
+            source.seen.add(key)
+            source.statements.append(entry)
+
+    def control(self, relative, routine, cursor, entry):
+        source = self.source(relative)
+        tokens = list(cursor.get_tokens())
+        children = list(cursor.get_children())
+        part = source.part
+        calls = []
+        if entry["kind"] == "do":
+            body, condition = children[0], children[-1]
+            keyword = next(i for i, t in enumerate(tokens)
+                           if t.spelling == "while" and t.extent.start.offset >= body.extent.end.offset)
+            open_, close = matching(tokens, keyword)
+            entry["head"] = [tokens[keyword].extent.start.line, entry["last"]]
+            entry["condition"] = part(tokens[open_ + 1], tokens[close - 1])
+            entry["body"] = [body.extent.start.line, body.extent.end.line]
+            self.expression(relative, routine, condition, calls)
+            self.statement(relative, routine, body)
+        else:
+            open_, close = matching(tokens, 1)
+            inside = tokens[open_ + 1:close]
+            entry["head"] = [entry["first"], tokens[close].extent.end.line]
+            if cursor.kind == K.FOR_STMT:
+                parts = split_top(inside, ";")
+                for name, piece in zip(("init", "condition", "increment"), parts):
+                    if piece:
+                        entry[name] = part(piece[0], piece[-1])
+            elif cursor.kind == K.CXX_FOR_RANGE_STMT:
+                entry["range"] = part(inside[0], inside[-1])
+            elif inside:
+                entry["condition"] = part(inside[0], inside[-1])
+            after = tokens[close].extent.end.offset
+            branches = [c for c in children if c.extent.start.offset >= after]
+            for child in children:
+                if child.extent.start.offset < after:
+                    self.expression(relative, routine, child, calls)
+            names = ("then", "else") if cursor.kind == K.IF_STMT else ("body",)
+            for name, branch in zip(names, branches):
+                entry[name] = [branch.extent.start.line, branch.extent.end.line]
+                self.statement(relative, routine, branch)
+        if calls:
+            entry["calls"] = calls
+
+    def expression(self, relative, routine, cursor, calls, holder=""):
+        """Calls of own routines in an expression, in the order written; its
+        lambdas become routines named by the variable or parameter that holds them."""
+        if cursor.kind == K.LAMBDA_EXPR:
+            return self.lambda_(relative, cursor, holder)
+        if cursor.kind == K.CALL_EXPR:
+            self.call(relative, cursor, calls)
+            callee = cursor.referenced
+            parameters = list(callee.get_arguments()) if callee is not None else []
+            arguments = list(cursor.get_arguments())
+            for child in cursor.get_children():
+                position = next((i for i, a in enumerate(arguments) if a == child), None)
+                name = parameters[position].spelling if position is not None and position < len(parameters) else holder
+                self.expression(relative, routine, child, calls, name)
+            return
+        if cursor.kind == K.VAR_DECL:
+            holder = cursor.spelling
+        for child in cursor.get_children():
+            self.expression(relative, routine, child, calls, holder)
+
+    def call(self, relative, cursor, calls):
+        callee = cursor.referenced
+        if callee is None or self.relative(callee.location) is None:
+            return
+        name = cursor.spelling
+        if callee.kind in (K.PARM_DECL, K.VAR_DECL):
+            name = callee.spelling  # a routine passed as a parameter or held in a variable
+        elif callee.spelling == "operator()":
+            holder = next((c for c in cursor.walk_preorder() if c.kind == K.DECL_REF_EXPR), None)
+            name = holder.spelling if holder is not None else name
+        if callee.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION):
+            return
+        calls.append({"name": name, "line": cursor.location.line})
+
+    def lambda_(self, relative, cursor, name):
+        body = next((c for c in cursor.get_children() if c.kind == K.COMPOUND_STMT), None)
+        if body is not None and self.relative(cursor.location) == relative:
+            self.add_routine(relative, cursor, body, name)
+
+    def table(self, folder):
+        return {"program": folder, "sources": {
+            relative: {"routines": source.routines,
+                       "statements": sorted(source.statements, key=lambda s: (s["first"], s["head"][0]))}
+            for relative, source in sorted(self.sources.items())}}
+
+
+def qualified_name(cursor):
+    names = []
+    while cursor is not None and cursor.kind != K.TRANSLATION_UNIT:
+        if cursor.spelling:
+            names.append(cursor.spelling)
+        cursor = cursor.semantic_parent
+    return "::".join(reversed(names))
+
+
+def matching(tokens, start):
+    """The first "(" at or after start, and its matching ")"."""
+    open_ = next(i for i in range(start, len(tokens)) if tokens[i].spelling == "(")
+    depth = 0
+    for i in range(open_, len(tokens)):
+        if tokens[i].spelling == "(":
+            depth += 1
+        elif tokens[i].spelling == ")":
+            depth -= 1
+            if depth == 0:
+                return open_, i
+    raise ValueError("unbalanced parentheses")
+
+
+def split_top(tokens, separator):
+    parts, depth, current = [], 0, []
+    for token in tokens:
+        if token.spelling in ("(", "[", "{"):
+            depth += 1
+        elif token.spelling in (")", "]", "}"):
+            depth -= 1
+        if token.spelling == separator and depth == 0:
+            parts.append(current)
+            current = []
+        else:
+            current.append(token)
+    parts.append(current)
+    return parts
+
+
+def main(arguments):
+    if len(arguments) < 5:
+        sys.exit(__doc__)
+    commands_path, root, output, folder, *sources = arguments[1:]
+    with open(commands_path) as f:
+        commands = {os.path.realpath(e["file"]): e for e in json.load(f)}
+    program = Program(root, sources)
+    index = cindex.Index.create()
+    for relative in sources:
+        if not relative.endswith(".cpp"):
+            continue
+        path = os.path.realpath(os.path.join(root, relative))
+        entry = commands.get(path)
+        if entry is None:
+            sys.exit(f"statement_table.py: no compile command for {relative}")
+        unit = index.parse(path, args=compile_arguments(entry))
+        errors = [d for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error]
+        if errors:
+            sys.exit("statement_table.py: " + "\n".join(str(d) for d in errors))
+        program.walk_declarations(unit.cursor)
+    with open(output + ".part", "w", encoding="utf-8") as f:
+        json.dump(program.table(folder), f, ensure_ascii=False, indent=1)
+    os.replace(output + ".part", output)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
