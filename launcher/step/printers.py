@@ -5,6 +5,11 @@
 import gdb
 import gdb.printing
 
+# Names in the code may be any Spanish word (día, año): gdb writes them, and
+# the source lines, as UTF-8 (escaped by MI) whatever the launcher's locale;
+# in an ASCII locale a command that returns a name with an accent would fail.
+gdb.execute("set host-charset UTF-8")
+
 
 def checked_value(value):
     """The whole number inside an Int16 or Int32."""
@@ -84,33 +89,151 @@ def build_printers():
 gdb.printing.register_pretty_printer(None, build_printers(), replace=True)
 
 
-def kind_and_value(value):
-    """How the launcher writes a value: its kind and its raw text. Doubles as
-    Python's shortest text that reads back the same double."""
-    value_type = value.type.strip_typedefs()
-    if value_type.code == gdb.TYPE_CODE_REF:
-        value = value.referenced_value()
-        value_type = value.type.strip_typedefs()
-    value_type = value_type.unqualified()
+# Names the compiler makes up (a range-for's iterators, a destructor's flag,
+# a lambda's closure) begin with two underscores, which C++ keeps for the
+# implementation; "this" is the form.
+def is_programs_own(name):
+    return name != "this" and not name.startswith("__")
+
+
+def bare(value_type):
+    """The type without references, typedefs and qualifiers."""
+    value_type = value_type.strip_typedefs()
+    if value_type.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        value_type = value_type.target().strip_typedefs()
+    return value_type.unqualified()
+
+
+def derives_from(value_type, base_name):
+    value_type = bare(value_type)
+    if value_type.tag == base_name:
+        return True
+    if value_type.code != gdb.TYPE_CODE_STRUCT:
+        return False
+    return any(field.is_base_class and derives_from(field.type, base_name) for field in value_type.fields())
+
+
+def element_type(value_type):
+    """The type of a container's elements, or None."""
+    try:
+        return value_type.template_argument(0)
+    except (gdb.error, RuntimeError):
+        return None
+
+
+def kind_of(value_type):
+    """How the launcher shows a variable of this type (the same word its
+    value then carries), or None for a type it does not know. Containers and
+    records are known when their elements and fields are."""
+    value_type = bare(value_type)
+    code = value_type.code
     name = value_type.tag or value_type.name or ""
     if name.startswith("Checked<"):
-        return "integer", str(checked_value(value))
-    if name == "QString":  # as hexadecimal UTF-16: MI's output is in gdb's host charset
-        return "text", utf16_of(value).hex()
-    if value_type.code == gdb.TYPE_CODE_BOOL:
-        return "bool", "1" if bool(value) else "0"
-    if value_type.code == gdb.TYPE_CODE_FLT:
-        return "double", repr(float(value))
-    if value_type.code == gdb.TYPE_CODE_INT:
-        return "integer", str(int(value))
-    return None, None
+        return "integer"
+    if name == "QString":
+        return "text"
+    if name == "QDate":
+        return "date"
+    if derives_from(value_type, "OutputArea"):
+        return "output"
+    if code == gdb.TYPE_CODE_BOOL:
+        return "bool"
+    if code == gdb.TYPE_CODE_FLT:
+        return "double"
+    if code == gdb.TYPE_CODE_INT:
+        return "integer"
+    if code == gdb.TYPE_CODE_PTR:
+        target = value_type.target().strip_typedefs().unqualified()
+        if target.code == gdb.TYPE_CODE_FUNC:
+            return "function"
+        if target.code == gdb.TYPE_CODE_INT and target.sizeof == 1:
+            return "text"  # a C string
+        if derives_from(target, "OutputArea"):
+            return "output"
+        if derives_from(target, "QWidget"):
+            return "control"
+        return None
+    if code == gdb.TYPE_CODE_ARRAY:
+        return "array" if kind_of(value_type.target()) else None
+    if name.startswith(("Array<", "std::vector<", "std::array<", "QList<")):
+        element = element_type(value_type)
+        return "array" if element is not None and kind_of(element) else None
+    if code == gdb.TYPE_CODE_STRUCT and "<" not in name and not name.startswith(("Q", "std::")):
+        fields = data_fields(value_type)
+        return "record" if fields and all(kind_of(field.type) for field in fields) else None
+    return None
+
+
+def data_fields(value_type):
+    return [field for field in value_type.fields()
+            if not field.is_base_class and not field.artificial and hasattr(field, "bitpos")]
+
+
+def utf16_hex(text):
+    return text.encode("utf-16-le").hex()
+
+
+def items_of(value, value_type):
+    """The first index of a container and its elements, as gdb values."""
+    name = value_type.tag or value_type.name or ""
+    if value_type.code == gdb.TYPE_CODE_ARRAY:
+        low, high = value_type.range()
+        return low, [value[index] for index in range(low, high + 1)]
+    if name.startswith("Array<"):
+        low, _, items = array_items(value)
+        return low, items
+    if name.startswith("std::array<"):
+        elements_array = value["_M_elems"]
+        return items_of(elements_array, elements_array.type.strip_typedefs())
+    if name.startswith("std::vector<"):
+        start = value["_M_impl"]["_M_start"]
+        count = int(value["_M_impl"]["_M_finish"] - start)
+        return 0, elements(start, count)
+    data = value["d"]  # QList
+    return 0, elements(data["ptr"], int(data["size"]))
+
+
+def elements(start, count):
+    if count < 0 or count > 100000:
+        raise gdb.MemoryError("not a container")
+    return [(start + index).dereference() for index in range(count)]
+
+
+def described(value):
+    """A value as the launcher writes it: its kind, and its raw text, or its
+    first index and elements, or its fields. Doubles as Python's shortest
+    text that reads back the same double; texts as hexadecimal UTF-16."""
+    kind = kind_of(value.type)
+    value_type = bare(value.type)
+    if value.type.strip_typedefs().code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        value = value.referenced_value()
+    if kind == "integer":
+        name = value_type.tag or ""
+        return {"kind": kind, "value": str(checked_value(value) if name.startswith("Checked<") else int(value))}
+    if kind == "text":
+        if value_type.code == gdb.TYPE_CODE_PTR:
+            return {"kind": kind, "value": utf16_hex(value.string("utf-8", "replace"))}
+        return {"kind": kind, "value": utf16_of(value).hex()}
+    if kind == "bool":
+        return {"kind": kind, "value": "1" if bool(value) else "0"}
+    if kind == "double":
+        return {"kind": kind, "value": repr(float(value))}
+    if kind == "date":
+        return {"kind": kind, "value": str(int(value["jd"]))}
+    if kind == "array":
+        low, items = items_of(value, value_type)
+        return {"kind": kind, "low": str(low), "items": [described(item) for item in items]}
+    if kind == "record":
+        return {"kind": kind, "fields": [dict(described(value[field.name]), name=field.name)
+                                         for field in data_fields(value_type)]}
+    return {"kind": kind}  # a function, the output area, a control: named, not written
 
 
 class FrameVariables(gdb.MICommand):
     """-course-frame-variables: the selected frame's parameters, then its
-    locals in scope, each with the line that declares it and the start of the
-    block that holds it; the form (this) and values of other types left out;
-    and the frame's stack pointer."""
+    locals in scope, each with the line that declares it, the start of the
+    block that holds it and whether it is static; and the frame's stack
+    pointer."""
 
     def __init__(self):
         super().__init__("-course-frame-variables")
@@ -124,7 +247,7 @@ class FrameVariables(gdb.MICommand):
             for symbol in block:
                 if not symbol.is_variable and not symbol.is_argument:
                     continue
-                if symbol.name in seen or symbol.name == "this":
+                if symbol.name in seen or not is_programs_own(symbol.name):
                     continue
                 seen.add(symbol.name)
                 entry = self.describe(symbol, frame)
@@ -141,27 +264,14 @@ class FrameVariables(gdb.MICommand):
 
     @staticmethod
     def describe(symbol, frame):
-        entry = {"name": symbol.name, "arg": "1" if symbol.is_argument else "0", "line": str(symbol.line)}
+        entry = {"name": symbol.name, "arg": "1" if symbol.is_argument else "0", "line": str(symbol.line),
+                 "static": "1" if symbol.addr_class == gdb.SYMBOL_LOC_STATIC else "0"}
+        if kind_of(symbol.type) is None:
+            return None  # the sweep test keeps the programs' own code free of these
         try:
-            value = symbol.value(frame)
-            value_type = value.type.strip_typedefs()
-            if value_type.code == gdb.TYPE_CODE_REF:
-                value_type = value_type.target().strip_typedefs()
-            name = value_type.unqualified().tag or ""
-            if name.startswith("Array<"):
-                low, high, items = array_items(value.referenced_value() if value.type.strip_typedefs().code == gdb.TYPE_CODE_REF else value)
-                described = [kind_and_value(item) for item in items]
-                if any(kind is None for kind, _ in described):
-                    return None
-                entry.update(kind="array", low=str(low), high=str(high),
-                             items=[{"kind": kind, "value": raw} for kind, raw in described])
-                return entry
-            kind, raw = kind_and_value(value)
+            entry.update(described(symbol.value(frame)))
         except (gdb.error, gdb.MemoryError, UnicodeError, OverflowError, ValueError):
-            kind, raw = "unreadable", ""
-        if kind is None:
-            return None
-        entry.update(kind=kind, value=raw)
+            entry.update(kind="unreadable")
         return entry
 
 

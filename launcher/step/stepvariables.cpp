@@ -3,17 +3,40 @@
 
 #include "values.h"
 
+#include <QDate>
+
 namespace launcher {
 
 namespace {
 
 const QString kNoValue = QStringLiteral("sin valor");
 
-// A value as the program would write it, from the kind and raw text that
-// -course-frame-variables gives (printers.py); a text comes as hexadecimal
-// UTF-16 (little-endian, as on the machines the suite is built for).
-QString Written(const QString& kind, const QString& raw)
+// A text as the code would write it: in quotes, with its line breaks, tabs,
+// quotes and backslashes escaped.
+QString Quoted(const QString& text)
 {
+    QString written = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\r': written += QStringLiteral("\\r"); break;
+        case u'\n': written += QStringLiteral("\\n"); break;
+        case u'\t': written += QStringLiteral("\\t"); break;
+        case u'"': written += QStringLiteral("\\\""); break;
+        case u'\\': written += QStringLiteral("\\\\"); break;
+        default: written += c;
+        }
+    }
+    return written + u'"';
+}
+
+// A value as the program would write it, from what -course-frame-variables
+// gives (printers.py): a kind and a raw text, or an array's first index and
+// elements, or a record's fields. A text comes as hexadecimal UTF-16
+// (little-endian, as on the machines the suite is built for).
+QString Written(const mi::Value& value)
+{
+    const QString kind = value[u"kind"].text();
+    const QString raw = value[u"value"].text();
     if (kind == u"integer") {
         bool ok = false;
         const qlonglong number = raw.toLongLong(&ok);
@@ -28,22 +51,56 @@ QString Written(const QString& kind, const QString& raw)
     }
     if (kind == u"text") {
         const QByteArray utf16 = QByteArray::fromHex(raw.toLatin1());
-        return u'"' + QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2) + u'"';
+        return Quoted(QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2));
     }
     if (kind == u"bool")
         return raw == u"1" ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    if (kind == u"date")
+        return QDate::fromJulianDay(raw.toLongLong()).toString(QStringLiteral("dd/MM/yyyy"));
+    if (kind == u"array") {
+        const QList<mi::Value> items = value[u"items"].items();
+        if (items.isEmpty())
+            return QStringLiteral("(vacío)");
+        QStringList written;
+        for (const mi::Value& item : items)
+            written.append(Written(item));
+        const qlonglong low = value[u"low"].text().toLongLong();
+        return QStringLiteral("(%1 a %2): %3").arg(low).arg(low + items.size() - 1).arg(written.join(u"; "));
+    }
+    if (kind == u"record") {
+        QStringList fields;
+        for (const mi::Value& field : value[u"fields"].items())
+            fields.append(field[u"name"].text() + QStringLiteral(": ") + Written(field));
+        return u'{' + fields.join(QStringLiteral(", ")) + u'}';
+    }
+    // What a student cannot hold as a value is named by what it is.
+    if (kind == u"function")
+        return QStringLiteral("función");
+    if (kind == u"output")
+        return QStringLiteral("área de salida");
+    if (kind == u"control")
+        return QStringLiteral("control");
     return kNoValue;
 }
 
-QString WrittenArray(const mi::Value& variable)
+// Held by the variable whatever the line: the routine's parameters, what
+// the student cannot hold (set by the frame), and static tables.
+bool AlwaysSet(const mi::Value& variable)
 {
-    QStringList items;
-    for (const mi::Value& item : variable[u"items"].items())
-        items.append(Written(item[u"kind"].text(), item[u"value"].text()));
-    return QStringLiteral("(%1 a %2): %3").arg(variable[u"low"].text(), variable[u"high"].text(), items.join(u"; "));
+    const QString kind = variable[u"kind"].text();
+    return variable[u"arg"].text() == u"1" || variable[u"static"].text() == u"1" || kind == u"function"
+        || kind == u"output" || kind == u"control";
 }
 
 } // namespace
+
+bool CallTracker::Activation::HasRunSince(int firstLine, int since) const
+{
+    for (auto run = lineRunAt.begin(); run != lineRunAt.end(); ++run)
+        if (run.key() >= firstLine && run.value() > since)
+            return true;
+    return false;
+}
 
 void CallTracker::Reset()
 {
@@ -59,36 +116,34 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         activations_.removeLast(); // calls that have returned
     const bool known = !activations_.isEmpty() && activations_.last().frame == frame;
     if (!known)
-        activations_.append({frame, stop.function, {}, {}, {}});
+        activations_.append({frame, stop.function});
     Activation& call = activations_.last();
-    if (known && lastFrame_ == frame && (lastStep_ == Step::Next || lastStep_ == Step::In))
-        call.linesRun.insert(lastLine_);
+    ++call.clock;
+    // Salir de la rutina comes back in the middle of the caller's line.
+    if (known && (lastStep_ == Step::Next || lastStep_ == Step::In))
+        call.lineRunAt.insert(call.line, call.clock);
+    ++call.clock;
 
     const QList<mi::Value> variables = answer[u"variables"].items();
-    QSet<QString> blocks;
+    QHash<QString, int> enteredAt;
     for (const mi::Value& variable : variables) {
         const QString block = variable[u"block"].text();
-        blocks.insert(block);
-        if (!call.blocks.contains(block))
-            call.linesRun.remove(variable[u"line"].text().toInt());
+        enteredAt.insert(block, call.enteredAt.value(block, call.clock));
     }
+    call.enteredAt = enteredAt;
     QHash<QString, QString> values;
     for (const mi::Value& variable : variables) {
         StepVariable shown;
         shown.name = variable[u"name"].text();
-        const QString kind = variable[u"kind"].text();
-        const bool set = variable[u"arg"].text() == u"1" || call.linesRun.contains(variable[u"line"].text().toInt());
-        shown.value = !set ? kNoValue
-                    : kind == u"array" ? WrittenArray(variable)
-                                       : Written(kind, variable[u"value"].text());
+        const bool set = AlwaysSet(variable)
+                      || call.HasRunSince(variable[u"line"].text().toInt(), enteredAt.value(variable[u"block"].text()));
+        shown.value = set ? Written(variable) : kNoValue;
         shown.changed = known && call.values.contains(shown.name) && call.values.value(shown.name) != shown.value;
         values.insert(shown.name, shown.value);
         stop.variables.append(shown);
     }
-    call.blocks = blocks;
     call.values = values;
-    lastFrame_ = frame;
-    lastLine_ = stop.line;
+    call.line = stop.line;
 }
 
 } // namespace launcher

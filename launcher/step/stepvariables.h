@@ -27,23 +27,27 @@ public:
     void Describe(StepStop& stop, const mi::Value& answer);
 
 private:
-    // One call of a routine. A local has its value once the line that
-    // declares it has run in this call: a line has run when a Siguiente or
-    // Entrar from it stopped again in this call. A block entered anew (a
-    // loop's body on its next pass) loses the lines that declare its
-    // variables, which run again.
+    // One call of a routine. A local has its value once a line at or after
+    // its declaration has run in this call since the block that holds it was
+    // entered: statements of one block run in the order of their lines, and
+    // a declaration over several lines has run once any line after its first
+    // has. A line has run when a Siguiente or Entrar from it stopped again
+    // in this call, or came back to it from a deeper call (gdb ends the
+    // caller's line first). A block entered anew (a loop's body on its next
+    // pass) declares its variables again.
     struct Activation {
         quint64 frame = 0; // its stack pointer: a deeper call's is lower
         QString function;
-        QSet<int> linesRun;
-        QSet<QString> blocks;
-        QHash<QString, QString> values;
+        int line = 0;                   // where it last stood
+        int clock = 0;                  // counts the stops of this call
+        QHash<int, int> lineRunAt;      // line -> the stop when it last ran
+        QHash<QString, int> enteredAt;  // block -> the stop when it was entered
+        QHash<QString, QString> values; // as shown at the last stop
+        bool HasRunSince(int firstLine, int since) const;
     };
 
     QList<Activation> activations_;
     Step lastStep_ = Step::None;
-    quint64 lastFrame_ = 0;
-    int lastLine_ = 0;
 };
 
 } // namespace launcher
