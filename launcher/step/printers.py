@@ -150,7 +150,9 @@ def kind_of(value_type):
             return "text"  # a C string
         if derives_from(target, "OutputArea"):
             return "output"
-        if derives_from(target, "QWidget"):
+        # The form's controls: Qt's classes, of which the programs' debugging
+        # information holds the name but not the definition.
+        if target.code == gdb.TYPE_CODE_STRUCT and (derives_from(target, "QWidget") or not target.fields()):
             return "control"
         return None
     if code == gdb.TYPE_CODE_ARRAY:
@@ -226,7 +228,9 @@ def described(value):
     if kind == "record":
         return {"kind": kind, "fields": [dict(described(value[field.name]), name=field.name)
                                          for field in data_fields(value_type)]}
-    return {"kind": kind}  # a function, the output area, a control: named, not written
+    if kind == "control":  # named by its class
+        return {"kind": kind, "value": value_type.target().strip_typedefs().unqualified().tag or ""}
+    return {"kind": kind}  # a function, the output area: named, not written
 
 
 class FrameVariables(gdb.MICommand):

@@ -79,7 +79,7 @@ QString Written(const mi::Value& value)
     if (kind == u"output")
         return QStringLiteral("área de salida");
     if (kind == u"control")
-        return QStringLiteral("control");
+        return raw == u"QLineEdit" ? QStringLiteral("cuadro de texto") : raw == u"QLabel" ? QStringLiteral("etiqueta") : QStringLiteral("control");
     return kNoValue;
 }
 
