@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// How a run under real gdb ends when it does not end well: gdb killed, the
+// launcher killed, the run stopped after gdb has reaped the program; and the
+// skip commands' file names, which reach gdb whole whatever they hold.
+#include "freshprocess.h"
+#include "gdbchannel.h"
+#include "steprun.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/syscall.h>
+
+using namespace launcher;
+using namespace steprun;
+
+namespace {
+
+// Every kill() this process makes, so that a test can tell which processes
+// the engine signalled (the engine is linked in statically: this one wins).
+QList<pid_t>& Signalled()
+{
+    static QList<pid_t> pids;
+    return pids;
+}
+
+// Gone, or a zombie that nobody here can reap any more.
+bool Ended(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(')').value(1).startsWith(" Z");
+}
+
+QString Command(pid_t pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+}
+
+// Suma under the engine, worked by the step driver up to cmdSum_Click's first line.
+class PausedSuma {
+public:
+    PausedSuma() : session(Program(QStringLiteral("suma")), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STEP_DRIVER));
+        environment.insert(QStringLiteral("STEP_DRIVER_ACTIONS"), QStringLiteral("txtOp1=1;txtOp2=2;cmdSum"));
+        session.SetProgramEnvironment(environment);
+        session.Start();
+        if (!paused.wait(20000))
+            FixtureMisuse(QStringLiteral("suma never paused under gdb"));
+        for (const pid_t pid : Descendants())
+            (Command(pid) == u"gdb" ? gdb : program) = pid;
+        if (gdb == 0 || program == 0)
+            FixtureMisuse(QStringLiteral("no gdb or no program below the test"));
+    }
+
+    DebugSession session;
+    QSignalSpy paused{&session, &DebugSession::Paused};
+    pid_t gdb = 0;
+    pid_t program = 0;
+};
+
+// In a process of its own, the launcher's part: suma paused under gdb, gdb
+// made deaf (stopped, so that nothing of gdb's own can end it), the ids
+// written down, and the launcher killed.
+const FreshProcessTask killedLauncher("killedLauncher", [](const QString& idsFile) {
+    PausedSuma run;
+    ::kill(run.gdb, SIGSTOP);
+    QFile ids(idsFile);
+    if (!ids.open(QIODevice::WriteOnly))
+        FixtureMisuse(QStringLiteral("cannot write %1").arg(idsFile));
+    ids.write(QByteArray::number(run.gdb) + ' ' + QByteArray::number(run.program));
+    ids.close();
+    ::raise(SIGKILL);
+    return QString();
+});
+
+} // namespace
+
+extern "C" int kill(pid_t pid, int signal)
+{
+    Signalled().append(pid);
+    return int(::syscall(SYS_kill, pid, signal));
+}
+
+class SessionEndingTest : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { RunFreshProcessTaskIfAsked(); }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<StepStop>(); }
+
+    // gdb's own argument splitter reads back each file name whole: skip
+    // takes it, and lists it as given.
+    void skipFileNamesReachGdbWhole_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a blank") << "skip -fi" << "/tmp/Mis programas/suma/frmsuma.cpp";
+        QTest::newRow("a folder with a blank") << "skip -gfi" << "/tmp/Mis programas/frame/*";
+        QTest::newRow("quotes") << "skip -fi" << "/tmp/el \"mejor\" de O'Brien/a.cpp";
+        QTest::newRow("a backslash") << "skip -fi" << "/tmp/a\\b c/a.cpp";
+    }
+
+    void skipFileNamesReachGdbWhole()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        GdbChannel gdb;
+        QVERIFY(gdb.Start(QStandardPaths::findExecutable(QStringLiteral("gdb")),
+                          {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q")}));
+        QSignalSpy failed(&gdb, &GdbChannel::Failed);
+        QString listed;
+        gdb.Console(command + u' ' + ConsoleArgument(name));
+        gdb.Console(QStringLiteral("info skip"), [&listed](const mi::Record& answer) { listed = answer.text; });
+        QTRY_VERIFY(!listed.isEmpty() || !failed.isEmpty());
+        QVERIFY(failed.isEmpty());
+        QVERIFY2(listed.contains(u' ' + name + u'\n') || listed.contains(u' ' + name + u' '), qPrintable(listed));
+        gdb.Exit(std::chrono::seconds(3));
+    }
+
+    // gdb ending on its own is a failure of stepping, said as such, and
+    // the program goes with it.
+    void gdbKilledIsToldAsUnavailable()
+    {
+        PausedSuma run;
+        QSignalSpy unavailable(&run.session, &DebugSession::Unavailable);
+        QSignalSpy ended(&run.session, &DebugSession::Ended);
+        ::kill(run.gdb, SIGKILL);
+        QVERIFY(unavailable.wait(10000));
+        QCOMPARE(unavailable.at(0).at(0).toString(),
+                 QStringLiteral("El depurador ha terminado de forma inesperada, así que Paso a paso se ha detenido."));
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(!run.session.IsRunning());
+        QTRY_VERIFY(Ended(run.program));
+    }
+
+    // Stopping a paused run: gdb kills and reaps the program, and the engine
+    // never signals its id afterwards (another process may have it by then).
+    void stoppingNeverSignalsAReapedProgram()
+    {
+        PausedSuma run;
+        Signalled().clear();
+        run.session.Stop();
+        QVERIFY(!run.session.IsRunning());
+        QVERIFY(Ended(run.program));
+        QVERIFY2(!Signalled().contains(run.program), "the reaped program's id was signalled");
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
+    // The launcher killed while gdb cannot act: gdb and the program end all
+    // the same, by the launcher's own arrangement.
+    void launcherKilledLeavesNothing()
+    {
+        QTemporaryDir folder;
+        const QString idsFile = folder.filePath(QStringLiteral("ids"));
+        QVERIFY(!RunFreshProcess(QStringLiteral("killedLauncher"), idsFile).finishedWell);
+        QFile ids(idsFile);
+        QVERIFY(ids.open(QIODevice::ReadOnly));
+        const QList<QByteArray> pids = ids.readAll().split(' ');
+        QCOMPARE(pids.size(), 2);
+        for (const QByteArray& pid : pids)
+            QTRY_VERIFY2(Ended(pid.toInt()), qPrintable(QStringLiteral("process %1 left behind").arg(pid)));
+    }
+};
+
+QTEST_MAIN(SessionEndingTest)
+#include "sessionending_test.moc"
