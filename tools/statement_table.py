@@ -176,6 +176,11 @@ class Program:
             return
         extent = cursor.extent
         entry = {"routine": routine, "first": extent.start.line, "last": extent.end.line}
+        key = ("statement", extent.start.line, extent.start.column)
+        if key in source.seen:
+            return  # a header's code, read again from another file
+        source.seen.add(key)
+        source.statements.append(entry)  # before the statements inside it
         if cursor.kind in CONTROL:
             entry["kind"] = CONTROL[cursor.kind]
             self.control(relative, routine, cursor, entry)
@@ -188,10 +193,6 @@ class Program:
             self.expression(relative, routine, cursor, calls)
             if calls:
                 entry["calls"] = calls
-        key = ("statement", extent.start.line, extent.start.column, entry["kind"])
-        if key not in source.seen:
-            source.seen.add(key)
-            source.statements.append(entry)
 
     def control(self, relative, routine, cursor, entry):
         source = self.source(relative)
@@ -276,7 +277,7 @@ class Program:
     def table(self, folder):
         return {"program": folder, "sources": {
             relative: {"routines": source.routines,
-                       "statements": sorted(source.statements, key=lambda s: (s["first"], s["head"][0]))}
+                       "statements": sorted(source.statements, key=lambda s: s["first"])}
             for relative, source in sorted(self.sources.items())}}
 
 

@@ -4,6 +4,7 @@
 #include "gdbchannel.h"
 #include "miparser.h"
 #include "programprocess.h"
+#include "statementstops.h"
 #include "stepvariables.h"
 #include "values.h" // RunTimeError, ErrorKind
 
@@ -53,11 +54,13 @@ struct DebugSession::State {
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
     CallTracker calls;
+    StatementStops stops;
     StepStop lastStop;
     QTimer resumed;
 
     State(DebugSession& session, const CourseProgram& course, const SuiteLayout& suite)
-        : self(session), program(course), layout(suite)
+        : self(session), program(course), layout(suite),
+          stops(StatementTable::Read(suite.ProgramPath(course) + QStringLiteral(".statements.json")))
     {
         resumed.setSingleShot(true);
         resumed.setInterval(150);
@@ -126,7 +129,7 @@ struct DebugSession::State {
         for (const QString& name : launcher.keys())
             if (!environment.contains(name))
                 Console(QStringLiteral("unset environment ") + name);
-        for (const QString& handler : program.handlers)
+        for (const QString& handler : Handlers())
             Send("-break-insert -f " + mi::Quote(handler), [this](const mi::Record& answer) {
                 const mi::Value& breakpoint = answer.results[u"bkpt"];
                 handlerBreakpoints.insert(breakpoint[u"number"].text());
@@ -188,11 +191,11 @@ struct DebugSession::State {
             skips.insert(ownFolders.contains(folder) ? QStringLiteral("skip -fi ") + ConsoleArgument(fullname)
                                                      : QStringLiteral("skip -gfi ") + ConsoleArgument(folder + "/*"));
         }
-        // What the compiler writes for a lambda passed as a function pointer
-        // (its conversion and its static invoker) carries the lambda's line.
-        // gdb names them "operator double (*)(Array<double> const&)" and "_FUN".
+        // What the compiler writes to turn a lambda into a function pointer
+        // carries the lambda's line: gdb names it "operator double
+        // (*)(Array<double> const&)". Its static invoker ("_FUN"), which
+        // calls the lambda, is stepped through (StatementStops).
         skips.insert(QStringLiteral("skip -rfu ^operator.*[(][*][)]"));
-        skips.insert(QStringLiteral("skip -rfu _FUN"));
         for (const QString& skip : skips)
             Console(skip);
     }
@@ -215,6 +218,7 @@ struct DebugSession::State {
             return RunTimeErrorRaised();
         if (handlerBreakpoints.contains(breakpoint)) {
             calls.Reset();
+            stops.Reset();
             if (following) {
                 emit self.HandlerStarted(StopAt(frame));
                 return Resume("-exec-continue");
@@ -225,6 +229,42 @@ struct DebugSession::State {
             emit self.Resumed();
             return Resume("-exec-continue");
         }
+        Place(frame);
+    }
+
+    // The handlers to pause at: the statement table's, or the catalogue's
+    // where the table is missing.
+    QStringList Handlers() const
+    {
+        const QStringList handlers = stops.Table().Handlers();
+        return handlers.isEmpty() ? program.handlers : handlers;
+    }
+
+    // A stop of gdb in the program's own code: paused at, or stepped on
+    // from when the student has already seen its statement (StatementStops).
+    // Deciding needs the routine's code, read once per routine.
+    void Place(const mi::Value& frame)
+    {
+        const QString function = frame[u"func"].text();
+        const QString source = ProgramSource(frame[u"fullname"].text());
+        const int line = frame[u"line"].text().toInt();
+        if (stops.NeedsCode(source, line, function)) {
+            const QByteArray disassemble = "-data-disassemble -a " + frame[u"addr"].text().toLatin1() + " -- 1";
+            return Send(
+                disassemble,
+                [this, source, line, function, frame](const mi::Record& answer) {
+                    stops.AddCode(source, line, function, RoutineCode::FromDisassembly(answer.results));
+                    Place(frame);
+                },
+                [this, source, line, function, frame](const QString&) {
+                    stops.AddCode(source, line, function, {});
+                    Place(frame);
+                });
+        }
+        if (!stops.Shows(source, line, function, frame[u"addr"].text().toULongLong(nullptr, 16))) {
+            Resume(CommandOf(stops.StepOn()));
+            return resumed.start();
+        }
         Report(StopAt(frame), [this](const StepStop& stop) {
             phase = Phase::Paused;
             lastStop = stop;
@@ -232,12 +272,27 @@ struct DebugSession::State {
         });
     }
 
+    static QByteArray CommandOf(Step step)
+    {
+        switch (step) {
+        case Step::In:
+            return "-exec-step";
+        case Step::Out:
+            return "-exec-finish";
+        case Step::Continue:
+            return "-exec-continue";
+        default:
+            return "-exec-next";
+        }
+    }
+
     StepStop StopAt(const mi::Value& frame) const
     {
         StepStop stop;
-        stop.function = frame[u"func"].text().section(u'(', 0, 0).section(QStringLiteral("::"), -1);
         stop.source = ProgramSource(frame[u"fullname"].text());
-        stop.line = frame[u"line"].text().toInt();
+        const StatementStops::Where where = stops.At(stop.source, frame[u"line"].text().toInt(), frame[u"func"].text());
+        stop.function = where.function;
+        stop.line = where.line;
         return stop;
     }
 
@@ -290,6 +345,7 @@ struct DebugSession::State {
         if (phase != Phase::Paused)
             return;
         calls.Stepping(step);
+        stops.Stepping(step);
         Resume(command);
         if (step == Step::Continue)
             emit self.Resumed();

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "miparser.h"
+#include "statementtable.h"
+#include "stepvariables.h" // Step
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace launcher {
+
+// The machine code of one routine as gdb disassembles it with its source
+// lines (-data-disassemble -a <pc> -- 1): which line each instruction is of.
+class RoutineCode {
+public:
+    static RoutineCode FromDisassembly(const mi::Value& answer);
+
+    // The lowest address of the code of those lines; 0 when they have none.
+    quint64 Lowest(int firstLine, int lastLine) const;
+    // The first address of a run of that line's code above the address; 0 when none.
+    quint64 RunAbove(int line, quint64 address) const;
+
+private:
+    QList<std::pair<quint64, int>> instructions_; // address and line, by address
+};
+
+// Where the run stops, by statement: gdb stops at each start of a line's
+// code, and the compiler writes a statement over several lines (and the
+// clean-up of a statement's temporaries, or of a loop's range) as several
+// pieces. The student sees one stop per statement, on its first line, and
+// the routine named as the code writes it; the other stops of gdb are
+// stepped on by the same kind of step.
+class StatementStops {
+public:
+    explicit StatementStops(StatementTable table) : table_(std::move(table)) {}
+
+    const StatementTable& Table() const { return table_; }
+    void Reset();                          // a handler starts: no call is known
+    void Stepping(Step step) { step_ = step; } // the run goes on by this step
+
+    struct Where {
+        QString function; // as the code writes it
+        int line = 0;     // the first line of its statement
+    };
+    // Where a stop of gdb in the program's own code is, as the student reads it.
+    Where At(const QString& source, int line, const QString& gdbFunction) const;
+
+    // Whether gdb's stop is one the student sees: false when it is another
+    // piece of a statement already shown in the same call, a line that is no
+    // statement's, or the compiler's own code for a lambda.
+    bool NeedsCode(const QString& source, int line, const QString& gdbFunction) const
+    {
+        return !table_.IsEmpty() && !code_.contains(KeyOf(source, line, gdbFunction));
+    }
+    void AddCode(const QString& source, int line, const QString& gdbFunction, RoutineCode code)
+    {
+        code_.insert(KeyOf(source, line, gdbFunction), std::move(code));
+    }
+    bool Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc);
+    // The step that goes on past a stop not shown.
+    Step StepOn() const;
+
+private:
+    struct Call {
+        QString routine;                               // KeyOf it
+        const StatementTable::Statement* current = nullptr; // the statement last shown
+        bool endShown = false;                         // its closing "}" shown
+    };
+
+    // A routine of the program's: gdb names all lambdas alike.
+    QString KeyOf(const QString& source, int line, const QString& gdbFunction) const;
+    // The address where the routine's code after its last statement starts: its closing "}".
+    quint64 EndOf(const QString& source, int routine, const RoutineCode& code) const;
+
+    StatementTable table_;
+    QHash<QString, RoutineCode> code_;
+    QList<Call> calls_;
+    Step step_ = Step::None;
+};
+
+} // namespace launcher

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "statementtable.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace launcher {
+
+namespace {
+
+StatementTable::Part PartOf(const QJsonValue& value)
+{
+    const QJsonObject part = value.toObject();
+    return {part[u"text"].toString(), part[u"first"].toInt(), part[u"last"].toInt()};
+}
+
+StatementTable::Statement StatementOf(const QJsonObject& entry)
+{
+    StatementTable::Statement statement;
+    statement.routine = entry[u"routine"].toInt(-1);
+    statement.kind = entry[u"kind"].toString();
+    statement.first = entry[u"first"].toInt();
+    statement.last = entry[u"last"].toInt();
+    const QJsonArray head = entry[u"head"].toArray();
+    statement.headFirst = head.at(0).toInt(statement.first);
+    statement.headLast = head.at(1).toInt(statement.last);
+    statement.condition = PartOf(entry[u"condition"]);
+    for (const QJsonValue& call : entry[u"calls"].toArray())
+        statement.calls.append({call[u"name"].toString(), call[u"line"].toInt()});
+    for (const QJsonValue& name : entry[u"declares"].toArray())
+        statement.declares.append(name.toString());
+    return statement;
+}
+
+} // namespace
+
+bool StatementTable::Statement::IsControl() const
+{
+    return kind == u"if" || kind == u"while" || kind == u"for" || kind == u"do" || kind == u"switch";
+}
+
+StatementTable StatementTable::Read(const QString& path)
+{
+    StatementTable table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QJsonObject sources = QJsonDocument::fromJson(file.readAll()).object()[u"sources"].toObject();
+    for (auto entry = sources.begin(); entry != sources.end(); ++entry) {
+        Source& source = table.sources_[entry.key()];
+        const QJsonObject content = entry.value().toObject();
+        for (const QJsonValue& value : content[u"routines"].toArray()) {
+            const QJsonObject routine = value.toObject();
+            source.routines.append({routine[u"name"].toString(), routine[u"qualified"].toString(),
+                                    routine[u"kind"].toString() == u"lambda", routine[u"handler"].toBool(),
+                                    routine[u"first"].toInt(), routine[u"open"].toInt(), routine[u"last"].toInt()});
+        }
+        for (const QJsonValue& value : content[u"statements"].toArray())
+            source.statements.append(StatementOf(value.toObject()));
+    }
+    return table;
+}
+
+const StatementTable::Source* StatementTable::SourceOf(const QString& source) const
+{
+    const auto found = sources_.constFind(source);
+    return found == sources_.cend() ? nullptr : &*found;
+}
+
+QStringList StatementTable::Handlers() const
+{
+    QStringList handlers;
+    for (const Source& source : sources_)
+        for (const Routine& routine : source.routines)
+            if (routine.handler)
+                handlers.append(routine.qualified);
+    handlers.sort();
+    return handlers;
+}
+
+int StatementTable::RoutineAt(const QString& source, int line, bool lambda) const
+{
+    const Source* code = SourceOf(source);
+    if (!code)
+        return -1;
+    int found = -1;
+    for (int index = 0; index < code->routines.size(); ++index) {
+        const Routine& routine = code->routines[index];
+        if (routine.lambda != lambda || line < routine.first || line > routine.last)
+            continue;
+        if (found < 0 || routine.first >= code->routines[found].first)
+            found = index; // a routine inside another starts after it
+    }
+    return found;
+}
+
+const StatementTable::Statement* StatementTable::StatementAt(const QString& source, int routine, int line) const
+{
+    const Source* code = SourceOf(source);
+    if (!code)
+        return nullptr;
+    for (const Statement& statement : code->statements) // outermost first: in the order of their first lines
+        if (statement.routine == routine && line >= statement.headFirst && line <= statement.headLast)
+            return &statement;
+    return nullptr;
+}
+
+} // namespace launcher

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace launcher {
+
+// A program's routines and statements, as tools/statement_table.py writes
+// them from libclang's parse of its sources when the suite is built (the
+// format is described there). Lines are 1-based; sources are relative to
+// the source tree, as in CourseProgram::sources.
+class StatementTable {
+public:
+    struct Routine {
+        QString name;      // as the code writes it; a lambda by the variable or parameter that holds it
+        QString qualified; // as a debugger names it: "suma::frmSuma::cmdSum_Click" (none for lambdas)
+        bool lambda = false;
+        bool handler = false;
+        int first = 0; // its first line
+        int open = 0;  // the line of its body's "{"
+        int last = 0;  // the line of its body's "}"
+    };
+    // A part of a statement's code, as written.
+    struct Part {
+        QString text;
+        int first = 0;
+        int last = 0;
+    };
+    struct Call {
+        QString name; // an own routine, or the variable or parameter that holds one
+        int line = 0;
+    };
+    struct Statement {
+        int routine = -1; // its index in its source's routines
+        QString kind;     // "if", "while", "for", "do", "switch", "return", "declaration", "expression", ...
+        int first = 0;
+        int last = 0;
+        int headFirst = 0; // the lines where a stop is this statement: a control
+        int headLast = 0;  // statement's keyword and parentheses, all lines of any other
+        Part condition;    // if, while, do, switch and for (empty when it has none)
+        QList<Call> calls;
+        QStringList declares;
+
+        bool IsControl() const;
+    };
+    struct Source {
+        QList<Routine> routines;
+        QList<Statement> statements; // in the order of their first lines
+    };
+
+    // The table in that file; an empty one when it is missing or unreadable.
+    static StatementTable Read(const QString& path);
+
+    bool IsEmpty() const { return sources_.isEmpty(); }
+    const Source* SourceOf(const QString& source) const;
+    // The handlers (click and load) of every source, qualified.
+    QStringList Handlers() const;
+    // The innermost routine of that kind (a lambda or a named routine) whose
+    // lines hold the line; -1 when there is none.
+    int RoutineAt(const QString& source, int line, bool lambda) const;
+    // Where a stop on that line of that routine is: the outermost statement
+    // of the routine whose head holds the line; nothing on a line that is
+    // no statement's ("{", "} else {", the routine's closing "}").
+    const Statement* StatementAt(const QString& source, int routine, int line) const;
+
+private:
+    QHash<QString, Source> sources_;
+};
+
+} // namespace launcher
