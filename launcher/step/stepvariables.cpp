@@ -102,18 +102,15 @@ bool CallTracker::Activation::HasRunSince(int firstLine, int since) const
     return false;
 }
 
-void CallTracker::Reset()
-{
-    activations_.clear();
-    lastStep_ = Step::None;
-}
-
 void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
 {
     const quint64 frame = answer[u"frame"].text().toULongLong();
+    // Calls that have returned: those at or above this frame, but the one
+    // that stands here still, unless a handler starts anew in its place.
     while (!activations_.isEmpty() && activations_.last().frame <= frame
-           && !(activations_.last().frame == frame && activations_.last().function == stop.function))
-        activations_.removeLast(); // calls that have returned
+           && (handlerStarts_ || activations_.last().frame != frame || activations_.last().function != stop.function))
+        activations_.removeLast();
+    handlerStarts_ = false;
     const bool known = !activations_.isEmpty() && activations_.last().frame == frame;
     if (!known)
         activations_.append({frame, stop.function});

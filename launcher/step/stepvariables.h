@@ -19,8 +19,10 @@ enum class Step { None, Next, In, Out, Continue };
 // stop as the step view lists them.
 class CallTracker {
 public:
-    // A handler starts: no call of the program's is known any more.
-    void Reset();
+    // A handler's breakpoint is reached: the calls known so far have
+    // returned, unless the handler is called by one of them (a handler of
+    // one form that calls another's).
+    void Reset() { handlerStarts_ = true; }
     // The run goes on by this step.
     void Stepping(Step step) { lastStep_ = step; }
     // Fills the stop's variables from -course-frame-variables' answer.
@@ -48,6 +50,7 @@ private:
 
     QList<Activation> activations_;
     Step lastStep_ = Step::None;
+    bool handlerStarts_ = false;
 };
 
 } // namespace launcher
