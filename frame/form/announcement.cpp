@@ -30,16 +30,19 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
-        lower();
     }
 
     void Announce(const QString& text)
     {
-        hide();
         setAccessibleName(text);
         show();
+        raise(); // last among its siblings: the next to be reused is first
     }
 };
+
+// How many notifications a window takes turns with: a screen reader that
+// comes late to an announcement's event still finds its text.
+constexpr int AnnouncerTurns = 3;
 
 QAccessibleInterface* AsNotification(const QString& className, QObject* object)
 {
@@ -179,7 +182,7 @@ void Announcement::Speak()
     Announce(*form_, spoken.join(u'\n'));
 }
 
-QString Announcement::TakeLinesForPrompt()
+QString Announcement::TakeLinesForDialog()
 {
     if (!running || !running->form_)
         return {};
@@ -193,10 +196,16 @@ void Announce(QWidget& window, const QString& text)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(AsNotification), true);
     Q_UNUSED(factoryInstalled);
-    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(&window);
-    announcer->Announce(text);
+    // Each announcement is a notification of its own, in turn. A screen
+    // reader reads a notification's text when it comes to its event, which
+    // may be after a newer one has shown: a notification renamed would say
+    // the newer text twice, or be passed over as a repeat of it, and the
+    // older one would never be heard.
+    const QList<Announcer*> turns = window.findChildren<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (Announcer* announcer : turns)
+        announcer->hide();
+    Announcer* next = turns.size() < AnnouncerTurns ? new Announcer(&window) : turns.first();
+    next->Announce(text);
     last = {&window, text};
 }
 

@@ -9,8 +9,8 @@
 // What a click's handler wrote on its form, spoken by a screen reader the
 // moment the handler ends, without the student moving the focus: the lines
 // it printed into output areas and every box and label it set, changed or
-// not, in the form's order. Message boxes and prompts speak for themselves;
-// a prompt speaks first the lines printed before it.
+// not, in the form's order. Message boxes and prompts speak for themselves,
+// with the lines printed before them.
 class Announcement {
 public:
     // Notes the form's texts before the handler runs.
@@ -22,9 +22,10 @@ public:
     // After the handler: speaks what it wrote, if anything.
     void Speak();
 
-    // The lines printed since they were last spoken, as the prompt that the
-    // running handler opens speaks them first; "" when there are none.
-    static QString TakeLinesForPrompt();
+    // The lines printed since they were last spoken, which the message box or
+    // prompt that the running handler opens speaks as its description, before
+    // the handler ends; "" when there are none.
+    static QString TakeLinesForDialog();
 
 private:
     struct ShownText {

@@ -39,6 +39,9 @@ public:
         QMessageBox box(QMessageBox::NoIcon, ProgramName(), DialogText(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        // Orca speaks an alert's description after its text: the lines
+        // printed before the box are heard with it, not once the handler ends.
+        box.setAccessibleDescription(Announcement::TakeLinesForDialog());
         box.exec();
     }
 
@@ -50,7 +53,7 @@ public:
         dialog.setLabelText(DialogText(prompt));
         // Screen readers speak a dialog's description after its title: the
         // lines printed before the prompt are heard before it takes the focus.
-        dialog.setAccessibleDescription(Announcement::TakeLinesForPrompt());
+        dialog.setAccessibleDescription(Announcement::TakeLinesForDialog());
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 

@@ -76,7 +76,9 @@ private slots:
     void linesBeyondTheFirstTwentyAreCounted_data();
     void linesBeyondTheFirstTwentyAreCounted();
     void repeatKeySpeaksTheLastAnnouncementAgain();
-    void linesPrintedBeforeAPromptAreItsDescription();
+    void eachAnnouncementKeepsItsOwnText();
+    void linesPrintedBeforeADialogAreItsDescription_data();
+    void linesPrintedBeforeADialogAreItsDescription();
     void tabIntoABoxSelectsItsTextOnceTheFocusIsIn();
 
     void textBoxTakesTextOfAnyLength();
@@ -262,6 +264,9 @@ void WhenShown(std::function<void(Dialog*)> answer)
         answer(dialog);
     });
 }
+
+// What the last dialog opened gave screen readers as its description.
+static QString Described;
 
 void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
 {
@@ -497,23 +502,61 @@ void FormTest::repeatKeySpeaksTheLastAnnouncementAgain()
     QCOMPARE(form.Announced(), QStringLiteral("Resultado: 12"));
 }
 
-// A prompt speaks the lines printed before it; they are not spoken again
-// when the handler ends.
-void FormTest::linesPrintedBeforeAPromptAreItsDescription()
+// A screen reader comes to a notification's event late, when newer ones
+// may have shown: each announcement is a notification of its own, which
+// keeps its text for it.
+void FormTest::eachAnnouncementKeepsItsOwnText()
 {
     AnnouncingForm form;
-    QString description;
-    WhenShown<QInputDialog>([&](QInputDialog* dialog) {
-        description = dialog->accessibleDescription();
-        dialog->reject();
+    Announce(form, QStringLiteral("línea 28"));
+    QAccessibleInterface* first = nullptr;
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            first = QAccessible::queryAccessibleInterface(child);
+    QVERIFY(first);
+    Announce(form, QStringLiteral("línea 29"));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("línea 28"));
+    QCOMPARE(form.Announced(), QStringLiteral("línea 29"));
+    for (int i = 0; i < 10; ++i)
+        Announce(form, QString::number(i));
+    QVERIFY(form.findChildren<QWidget*>().size() < 20); // a few take turns
+}
+
+// A message box or a prompt speaks the lines printed before it, while the
+// handler waits on it; they are not spoken again when the handler ends.
+using OpenDialog = std::function<void()>;
+
+void FormTest::linesPrintedBeforeADialogAreItsDescription_data()
+{
+    QTest::addColumn<OpenDialog>("open");
+    QTest::newRow("prompt") << OpenDialog([] {
+        WhenShown<QInputDialog>([](QInputDialog* dialog) {
+            Described = dialog->accessibleDescription();
+            dialog->reject();
+        });
+        InputPrompt("¿La tabla de qué número?");
     });
+    QTest::newRow("message box") << OpenDialog([] {
+        WhenShown<QMessageBox>([](QMessageBox* box) {
+            Described = box->accessibleDescription();
+            box->accept();
+        });
+        MessageBox("Fin de la tabla");
+    });
+}
+
+void FormTest::linesPrintedBeforeADialogAreItsDescription()
+{
+    QFETCH(OpenDialog, open);
+    AnnouncingForm form;
+    Described.clear();
     RunHandler(form, [&] {
         form.area->Print("3 x 1 = 3");
         form.area->Print("3 x 2 = 6");
-        InputPrompt("¿La tabla de qué número?");
+        open();
         form.area->Print("fin");
     });
-    QCOMPARE(description, QStringLiteral("3 x 1 = 3\n3 x 2 = 6"));
+    QCOMPARE(Described, QStringLiteral("3 x 1 = 3\n3 x 2 = 6"));
     QCOMPARE(form.Announced(), QStringLiteral("fin"));
 }
 
