@@ -26,10 +26,12 @@ bool Matches(const CourseProgram& program, const QString& filter)
     return std::all_of(words.begin(), words.end(), [&](const QString& word) { return described.contains(word); });
 }
 
-bool BeginsWith(const CourseProgram& program, const QString& filter)
+Closeness ClosenessOf(const CourseProgram& program, const QString& filter)
 {
     const QString begin = Folded(filter.trimmed());
-    return Folded(program.title).startsWith(begin) || Folded(program.windowTitle).startsWith(begin);
+    if (Folded(program.title).startsWith(begin))
+        return Closeness::Name;
+    return Folded(program.windowTitle).startsWith(begin) ? Closeness::WindowTitle : Closeness::Answers;
 }
 
 } // namespace launcher

@@ -16,8 +16,11 @@ QString Folded(const QString& text);
 // and accents ignored. An empty filter keeps every program.
 bool Matches(const CourseProgram& program, const QString& filter);
 
-// Whether the program's name or window title begins with the filter's text,
-// case, accents and blanks around ignored: the match the filter selects first.
-bool BeginsWith(const CourseProgram& program, const QString& filter);
+// How closely a program answers the filter, closest first, case, accents
+// and blanks around ignored: its own name begins with the text, its window's
+// title does (CountLoops' window is "WhileLoops tipo For"), or it merely
+// answers. The filter selects the first of the closest.
+enum class Closeness { Name, WindowTitle, Answers };
+Closeness ClosenessOf(const CourseProgram& program, const QString& filter);
 
 } // namespace launcher

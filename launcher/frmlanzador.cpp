@@ -84,14 +84,15 @@ const CourseProgram* frmLanzador::SelectedProgram() const
 }
 
 // The list keeps the programs that answer the filter, and the headings of
-// their topics. The selection moves to the first program whose name or
-// window title begins with the filter's text, or else to the first that
-// answers; screen readers hear it, or that none answers.
+// their topics. The selection moves to the first of the programs that answer
+// most closely (a program's own name before a window's title); screen
+// readers hear it, or that none answers.
 void frmLanzador::txtBuscar_Changed()
 {
     QTreeWidget& list = *ui->lstProgramas;
-    QTreeWidgetItem* firstShown = nullptr;
+    const QString filter = ui->txtBuscar->text();
     QTreeWidgetItem* best = nullptr;
+    Closeness bestCloseness = Closeness::Answers;
     QTreeWidgetItem* heading = nullptr;
     for (int r = 0; r < list.topLevelItemCount(); ++r) {
         QTreeWidgetItem* row = list.topLevelItem(r);
@@ -102,18 +103,20 @@ void frmLanzador::txtBuscar_Changed()
             continue;
         }
         const CourseProgram& program = CoursePrograms()[index.toInt()];
-        const bool shown = Matches(program, ui->txtBuscar->text());
+        const bool shown = Matches(program, filter);
         row->setHidden(!shown);
-        if (shown) {
-            heading->setHidden(false);
-            firstShown = firstShown ? firstShown : row;
-            if (!best && BeginsWith(program, ui->txtBuscar->text()))
-                best = row;
+        if (!shown)
+            continue;
+        heading->setHidden(false);
+        const Closeness closeness = ClosenessOf(program, filter);
+        if (!best || closeness < bestCloseness) {
+            best = row;
+            bestCloseness = closeness;
         }
     }
-    list.setCurrentItem(best ? best : firstShown);
+    list.setCurrentItem(best);
     lstProgramas_Changed();
-    if (!SelectedProgram() && !ui->txtBuscar->text().isEmpty())
+    if (!SelectedProgram() && !filter.isEmpty())
         Announce(*this, ui->lblResumen->text());
 }
 

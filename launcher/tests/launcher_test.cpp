@@ -250,6 +250,8 @@ private slots:
         QTest::newRow("the name before a line that holds the text") << "suma" << "suma";
         QTest::newRow("the window title, the first in the list") << "sumador" << "suma";
         QTest::newRow("capitals and accents") << "ECUACIÓN" << "ecuaciones";
+        // CountLoops, listed first, has the window "WhileLoops tipo For".
+        QTest::newRow("a program's own name before another's window title") << "whileloops" << "whileloops";
         QTest::newRow("else the first that answers") << "sumas" << "starterset";
     }
 
