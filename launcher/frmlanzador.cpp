@@ -143,6 +143,7 @@ void frmLanzador::SpeakSelectedRow()
 void frmLanzador::lstProgramas_Changed()
 {
     const CourseProgram* program = SelectedProgram();
+    FollowSelectionWhileStepping(program);
     ui->cmdAbrir->setEnabled(program);
     ui->cmdCodigo->setEnabled(program);
     ui->cmdPaso->setEnabled(program);
@@ -153,7 +154,8 @@ void frmLanzador::lstProgramas_Changed()
                                     ? QString()
                                     : QStringLiteral("Ningún programa responde a «%1».").arg(ui->txtBuscar->text()));
         ui->imgCaptura->clear();
-        ui->cboArchivo->clear();
+        if (!ui->pasPaso->isVisible())
+            ui->cboArchivo->clear();
         return;
     }
     ui->lblTitulo->setText(program->title);
@@ -161,8 +163,27 @@ void frmLanzador::lstProgramas_Changed()
     ui->lblResumen->setText(program->summary);
     ui->imgCaptura->setPixmap(QPixmap(layout_.ScreenshotPath(*program)));
     ui->imgCaptura->setAccessibleName(QStringLiteral("Ventana «%1»").arg(program->windowTitle));
-    if (ui->fraCodigo->isVisible() && !ui->pasPaso->isVisible()) // a stepped program's code stays
+    if (ui->fraCodigo->isVisible() && !ui->pasPaso->isVisible())
         ShowSourceList();
+}
+
+// While a program is stepped, its code and the step view stay, whatever is
+// selected or filtered: the step view says so as the selection leaves it.
+// Once its run has ended, the step view gives way to the program selected.
+void frmLanzador::FollowSelectionWhileStepping(const CourseProgram* program)
+{
+    if (!ui->pasPaso->isVisible() || program == stepped_) {
+        leftStepped_ = false;
+        return;
+    }
+    if (!ui->pasPaso->IsRunning()) {
+        ui->pasPaso->End();
+        return;
+    }
+    if (!leftStepped_)
+        ui->pasPaso->Tell(QStringLiteral("Sigue el paso a paso de %1: su código queda a la vista hasta que termine.")
+                              .arg(stepped_->title));
+    leftStepped_ = true;
 }
 
 // "Abrir", Enter on the list or in the filter: the program runs on its own,
@@ -187,21 +208,41 @@ void frmLanzador::cmdCodigo_Toggled(bool shown)
         list.header()->sectionSize(0) + list.verticalScrollBar()->sizeHint().width() + 2 * list.frameWidth();
     list.setMaximumWidth(shown ? namesWidth : QWIDGETSIZE_MAX);
     ui->fraCodigo->setVisible(shown);
-    if (shown)
+    if (shown) {
         ShowSourceList();
-    else
-        ui->pasPaso->End();
+        return;
+    }
+    // The step view goes with the code, and a stepped program with it.
+    const bool running = ui->pasPaso->IsRunning();
+    ui->pasPaso->End();
+    if (running) {
+        const QString ended = EndedText(*stepped_);
+        ui->lblResumen->setText(ended);
+        Announce(*this, ended);
+    }
 }
 
-// "Paso a paso": the code view opens on the program's files and follows its run.
+QString frmLanzador::EndedText(const CourseProgram& program)
+{
+    return QStringLiteral("Paso a paso ha terminado: %1 se ha cerrado.").arg(program.title);
+}
+
+// "Paso a paso": the code view opens on the program's files and follows its
+// run; a run of another program ends first, and the step view says so.
 void frmLanzador::cmdPaso_Clicked()
 {
     const CourseProgram* program = SelectedProgram();
     if (!program)
         return;
+    const CourseProgram* ending = ui->pasPaso->IsRunning() ? stepped_ : nullptr;
+    stepped_ = program;
+    leftStepped_ = false;
+    ui->pasPaso->End();
     ui->cmdCodigo->setChecked(true);
     ShowSourceList();
     StartStepping(*program);
+    if (ending)
+        ui->pasPaso->Tell(EndedText(*ending) + QStringLiteral(" ") + ui->pasPaso->Status());
 }
 
 void frmLanzador::StartStepping(const CourseProgram& program)

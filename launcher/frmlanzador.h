@@ -34,6 +34,8 @@ private:
     void FillList();
     void txtBuscar_Changed();
     void lstProgramas_Changed();
+    void FollowSelectionWhileStepping(const CourseProgram* program);
+    static QString EndedText(const CourseProgram& program);
     void SpeakSelectedRow();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OpenSelected();
@@ -44,6 +46,8 @@ private:
 
     std::unique_ptr<Ui::frmLanzador> ui;
     const SuiteLayout layout_;
+    const CourseProgram* stepped_ = nullptr; // the program of the step view's run
+    bool leftStepped_ = false;               // the selection has left it, and the step view said so
 };
 
 } // namespace launcher

@@ -16,6 +16,8 @@ QString Place(const StepStop& stop)
     return QStringLiteral("%1, línea %2").arg(stop.function).arg(stop.line);
 }
 
+const QString RunningText = QStringLiteral("El programa está en marcha: use su ventana.");
+
 QColor ChangedColour(const QPalette& palette)
 {
     return palette.color(QPalette::Base).lightness() < 128 ? QColor(0x1f, 0x4e, 0x2a) : QColor(0xc8, 0xf0, 0xc8);
@@ -28,8 +30,8 @@ frmPaso::frmPaso(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     ui->tblVariables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->tblVariables->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
-    // A step asked while the program runs is dropped: the buttons stay
-    // enabled, so that the focus stays on the one the student pressed.
+    // The buttons stay enabled while the program runs, so that the focus
+    // stays on the one the student pressed; a step asked then is answered.
     connect(ui->cmdSiguiente, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::NextAsked); });
     connect(ui->cmdEntrar, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::StepInAsked); });
     connect(ui->cmdSalirRutina, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::StepOutAsked); });
@@ -56,10 +58,9 @@ void frmPaso::Begin(QObject* session)
     session_ = session;
     history_.clear();
     shown_ = -1;
-    paused_ = false;
     lastRoutine_.clear();
     ui->tblVariables->setRowCount(0);
-    ui->lblEstado->setText(QStringLiteral("El programa está en marcha: use su ventana."));
+    ui->lblEstado->setText(RunningText);
     if (code_)
         code_->ClearMarks();
     show();
@@ -81,6 +82,7 @@ void frmPaso::ReleaseSession()
         session_ = nullptr;
     }
     paused_ = false;
+    stepping_ = false;
 }
 
 void frmPaso::End()
@@ -91,26 +93,52 @@ void frmPaso::End()
     hide();
 }
 
+// A step key pressed while the program is not paused is answered, not
+// dropped in silence: the student knows that the key was heard and why
+// nothing moves.
 void frmPaso::AskStep(void (frmPaso::*asked)())
 {
-    if (!session_ || !paused_)
+    if (!session_) {
+        if (!history_.isEmpty())
+            Tell(QStringLiteral("El programa ya ha terminado: Paso a paso lo abre de nuevo."));
         return;
+    }
+    if (!paused_) {
+        Tell(stepping_ ? QStringLiteral("Espere: la línea aún se está ejecutando.") : RunningText);
+        return;
+    }
     paused_ = false;
+    stepping_ = true;
     emit(this->*asked)();
 }
 
-// The program stops while the student works its window: the launcher comes
-// forward with the focus on Siguiente, so that the step keys work at once.
+void frmPaso::Tell(const QString& sentence)
+{
+    ui->lblEstado->setText(sentence);
+    Announce(sentence);
+}
+
+QString frmPaso::Status() const
+{
+    return ui->lblEstado->text();
+}
+
+// The program stops while the student works its window: the stop is
+// announced first, then the launcher comes forward with the focus on
+// Siguiente, so that the step keys work at once. Orca speaks in turn what it
+// is given, and a key cuts it short: the stop comes before the launcher's
+// title and focused button, not after them.
 void frmPaso::ShowPause(const StepStop& stop)
 {
     paused_ = true;
+    stepping_ = false;
     history_ << stop;
+    ShowStop(int(history_.size()) - 1);
     if (!window()->isActiveWindow()) {
         window()->raise();
         window()->activateWindow();
         ui->cmdSiguiente->setFocus();
     }
-    ShowStop(int(history_.size()) - 1);
 }
 
 // Atrás and Adelante move over the stops kept; Adelante past the last one
@@ -130,18 +158,14 @@ void frmPaso::cmdAdelante_Clicked()
 }
 
 // A stop as it was: the code at its line, its variables, and where it stands
-// in the run; announced as the student reaches it.
+// in the run; announced as the student reaches it, before anything else on
+// screen changes, so that a screen reader comes to it first.
 void frmPaso::ShowStop(int index)
 {
     shown_ = index;
     const StepStop& stop = history_[index];
-    FollowTo(stop);
-    FillVariables(stop);
+    ShowFile(stop);
     const bool latest = index + 1 == int(history_.size());
-    ui->lblEstado->setText(latest && paused_
-                               ? QStringLiteral("En pausa: %1").arg(Place(stop))
-                               : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
-
     QStringList spoken;
     QString where = QStringLiteral("línea %1: %2").arg(stop.line).arg(code_ ? code_->LineText(stop.line).trimmed() : QString());
     if (!latest || !paused_)
@@ -154,17 +178,29 @@ void frmPaso::ShowStop(int index)
         if (variable.changed)
             spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
     Announce(spoken.join(u'\n'));
+
+    if (code_)
+        code_->MarkCurrentLine(stop.line);
+    FillVariables(stop);
+    ui->lblEstado->setText(latest && paused_
+                               ? QStringLiteral("En pausa: %1").arg(Place(stop))
+                               : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
 }
 
-// The file selector shows the stop's file (the launcher then shows its code),
-// and the code its line.
-void frmPaso::FollowTo(const StepStop& stop)
+// The file selector shows the stop's file (the launcher then shows its code).
+void frmPaso::ShowFile(const StepStop& stop)
 {
     if (files_) {
         const int file = files_->findText(stop.source);
         if (file >= 0)
             files_->setCurrentIndex(file);
     }
+}
+
+// The file, and the code its line.
+void frmPaso::FollowTo(const StepStop& stop)
+{
+    ShowFile(stop);
     if (code_)
         code_->MarkCurrentLine(stop.line);
 }
@@ -210,12 +246,14 @@ void frmPaso::ShowHandler(const StepStop& stop)
 void frmPaso::ShowRunning()
 {
     paused_ = false;
-    ui->lblEstado->setText(QStringLiteral("El programa está en marcha: use su ventana."));
+    stepping_ = false;
+    ui->lblEstado->setText(RunningText);
 }
 
 void frmPaso::ShowError(const StepStop& where, const QString& message)
 {
     paused_ = false;
+    stepping_ = false;
     FollowTo(where);
     if (code_)
         code_->MarkErrorLine(where.line, message);
@@ -241,11 +279,14 @@ void frmPaso::ShowEnd(int exitStatus)
     Announce(text);
 }
 
+// The engine has given up and ended what it started; another "Paso a paso"
+// starts afresh.
 void frmPaso::ShowUnavailable(const QString& reason)
 {
-    paused_ = false;
-    ui->lblEstado->setText(reason);
-    Announce(reason);
+    ReleaseSession();
+    if (code_)
+        code_->ClearMarks();
+    Tell(reason);
 }
 
 void frmPaso::Announce(const QString& text)

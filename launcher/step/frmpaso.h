@@ -40,6 +40,9 @@ public:
     // Ends the run: the program and its debugger are gone; the panel hides.
     void End();
     bool IsRunning() const { return !session_.isNull(); }
+    // Shows and speaks a sentence about the run in its status line.
+    void Tell(const QString& sentence);
+    QString Status() const;
 
     // What the session reports.
     void ShowPause(const launcher::StepStop& stop);
@@ -64,6 +67,7 @@ private:
     void cmdAdelante_Clicked();
     void AskStep(void (frmPaso::*asked)());
     void ShowStop(int index);
+    void ShowFile(const StepStop& stop);
     void FollowTo(const StepStop& stop);
     void FillVariables(const StepStop& stop);
     void Announce(const QString& text);
@@ -75,6 +79,7 @@ private:
     QList<StepStop> history_;
     int shown_ = -1;
     bool paused_ = false;
+    bool stepping_ = false;   // a step asked and not yet answered
     QString lastRoutine_; // the routine of the last stop announced
 };
 

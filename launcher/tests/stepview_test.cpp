@@ -3,6 +3,7 @@
 // and its step view against a stand-in for the debugger: the stops it shows,
 // the history that Atrás and Adelante walk, the keys, the variables table,
 // "Seguir", a run-time error, announcements, and the end of a run.
+#include "announcement.h"
 #include "codeview.h"
 #include "frmlanzador.h"
 #include "frmpaso.h"
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QtTest>
+
+#include <functional>
 
 using namespace launcher;
 
@@ -68,14 +71,40 @@ StepStop SumaStop(const QString& code, QList<StepVariable> variables)
             LineOf(QStringLiteral("suma/frmsuma.cpp"), code), std::move(variables)};
 }
 
-// What the launcher announced last, as a screen reader gets it.
+bool IsAnnouncer(const QObject* object)
+{
+    return object->metaObject()->className() == QLatin1String("Announcer");
+}
+
+// What the launcher announced last, as a screen reader gets it: the
+// notification shown.
 QString LastAnnouncement(const QWidget& window)
 {
     for (QObject* child : window.children())
-        if (child->metaObject()->className() == QLatin1String("Announcer"))
+        if (IsAnnouncer(child) && static_cast<QWidget*>(child)->isVisible())
             return QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
     return {};
 }
+
+// What the launcher showed at the moment its notification appeared: a
+// screen reader speaks in turn, so what shows first is heard first.
+class AtAnnouncement : public QObject {
+public:
+    explicit AtAnnouncement(std::function<QString()> look) : look_(std::move(look))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    QStringList seen;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && IsAnnouncer(watched))
+            seen << look_();
+        return false;
+    }
+    std::function<QString()> look_;
+};
 
 double Luminance(const QColor& colour)
 {
@@ -279,8 +308,9 @@ private slots:
                  QStringLiteral("cmdSum_Click, línea %1: const Int16 op1 = ToInteger(ui->txtOp1->text());").arg(stop.line));
     }
 
-    // Each key clicks its button; a step asked while the program runs (the
-    // last one not answered yet) is dropped.
+    // Each key clicks its button. A key pressed while the program runs is
+    // answered, not dropped in silence: before the first pause, and while
+    // the last step has not answered yet.
     void stepKeysAskTheDebugger_data()
     {
         QTest::addColumn<QKeyCombination>("key");
@@ -299,16 +329,60 @@ private slots:
         LauncherWithFakeDebugger launcher;
         FakeSession& session = launcher.StartPasoAPaso();
         session.asked.clear();
-        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
-        QTest::qWait(300);
+        const QString running = QStringLiteral("El programa está en marcha: use su ventana.");
+        // A key clicks its button a moment later, as a click shows.
+        auto press = [&] {
+            QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
+            QTest::qWait(300);
+        };
+        press();
         QVERIFY2(session.asked.isEmpty(), "nothing to step before the first pause");
+        QCOMPARE(LastAnnouncement(launcher), running);
 
         emit session.Paused(SumaStop("ToInteger(ui->txtOp1", {}));
-        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
-        QTRY_COMPARE(session.asked, QStringList{asked});
-        QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
-        QTest::qWait(300);
+        press();
         QCOMPARE(session.asked, QStringList{asked});
+        press();
+        QCOMPARE(session.asked, QStringList{asked});
+        const QString wait = QStringLiteral("Espere: la línea aún se está ejecutando.");
+        QCOMPARE(launcher.Status(), wait);
+        QCOMPARE(LastAnnouncement(launcher), wait);
+
+        // The program waits in its own window (a prompt): the key says so.
+        emit session.Resumed();
+        press();
+        QCOMPARE(session.asked, QStringList{asked});
+        QCOMPARE(LastAnnouncement(launcher), running);
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp2", {}));
+        press();
+        QCOMPARE(session.asked, (QStringList{asked, asked}));
+    }
+
+    // The program pauses while the student works its window: the stop is
+    // announced before anything else of the launcher changes, then the
+    // launcher comes forward with the focus on Siguiente. (Orca speaks in
+    // turn; what comes first is heard first.)
+    void aPauseIsAnnouncedFirstThenTheLauncherComesForward()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        QWidget program;
+        program.show();
+        program.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program));
+
+        const StepStop stop = SumaStop("txtRes->setText", AfterSum);
+        AtAnnouncement at([&] {
+            return QStringLiteral("línea %1, %2 variables, %3, %4")
+                .arg(launcher.Code().CurrentLine())
+                .arg(launcher.Variables().size())
+                .arg(launcher.Status(), launcher.isActiveWindow() ? "delante" : "detrás");
+        });
+        emit session.Paused(stop);
+        QCOMPARE(at.seen, QStringList{"línea 0, 0 variables, El programa está en marcha: use su ventana., detrás"});
+        QTRY_VERIFY(launcher.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(launcher, "cmdSiguiente"));
+        QCOMPARE(launcher.Code().CurrentLine(), stop.line);
     }
 
     // Atrás and Adelante show earlier stops as they were, running nothing.
@@ -436,15 +510,104 @@ private slots:
         QCOMPARE(launcher.Code().CurrentLine(), where.line); // and the stops to be looked at
     }
 
-    void unavailableDebuggerIsSaidInOneSentence()
+    // The engine's failure is shown and said; the session goes, and another
+    // "Paso a paso" starts afresh.
+    void unavailableDebuggerIsSaidAndPasoAPasoWorksAgain()
+    {
+        LauncherWithFakeDebugger launcher;
+        QPointer<FakeSession> session = &launcher.StartPasoAPaso();
+        emit session->Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        const QString reason = QStringLiteral("No se puede ir paso a paso: falta el depurador gdb.");
+        emit session->Unavailable(reason);
+        QCOMPARE(launcher.Status(), reason);
+        QCOMPARE(LastAnnouncement(launcher), reason);
+        QCOMPARE(launcher.Code().CurrentLine(), 0);
+        QTRY_VERIFY(!session);
+        QVERIFY(Find<QPushButton>(launcher, "cmdAbrir")->isEnabled());
+
+        FakeSession& again = launcher.StartPasoAPaso();
+        QCOMPARE(again.asked, (QStringList{"Start", "NoSeguir"}));
+        QCOMPARE(launcher.Status(), QStringLiteral("El programa está en marcha: use su ventana."));
+        emit again.Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        QVERIFY(launcher.Status().startsWith(QStringLiteral("En pausa")));
+    }
+
+    // While a program is stepped, its code stays whatever the filter leaves.
+    void aFilterThatMatchesNothingLeavesTheSteppedCode()
     {
         LauncherWithFakeDebugger launcher;
         FakeSession& session = launcher.StartPasoAPaso();
-        const QString reason = QStringLiteral("No se puede ir paso a paso: falta el depurador gdb.");
-        emit session.Unavailable(reason);
-        QCOMPARE(launcher.Status(), reason);
-        QCOMPARE(LastAnnouncement(launcher), reason);
-        QVERIFY(Find<QPushButton>(launcher, "cmdAbrir")->isEnabled());
+        const StepStop stop = SumaStop("ToInteger(ui->txtOp1", BeforeSum);
+        emit session.Paused(stop);
+        Find<QLineEdit>(launcher, "txtBuscar")->setText(QStringLiteral("zzz"));
+        QVERIFY(!launcher.SelectedProgram());
+        QCOMPARE(launcher.File(), QStringLiteral("suma/frmsuma.cpp"));
+        QCOMPARE(launcher.Code().CurrentLine(), stop.line);
+        QVERIFY(launcher.Code().toPlainText().contains(QStringLiteral("cmdSum_Click")));
+        const StepStop next = SumaStop("op1 + op2", AtSum);
+        emit session.Paused(next);
+        QCOMPARE(launcher.Code().CurrentLine(), next.line);
+        QCOMPARE(launcher.Code().LineText(next.line).trimmed(), QStringLiteral("const Int16 res = op1 + op2;"));
+    }
+
+    // Another program selected while one is stepped: the stepped program's
+    // code and step view stay, and the step view says so, once. Once its run
+    // has ended, the view gives way to the program selected.
+    void selectingAnotherProgramWhileSteppedSaysTheRunGoesOn()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        auto* filter = Find<QLineEdit>(launcher, "txtBuscar");
+        filter->setText(QStringLiteral("saludo"));
+        const QString goesOn = QStringLiteral("Sigue el paso a paso de Suma: su código queda a la vista hasta que termine.");
+        QCOMPARE(launcher.Status(), goesOn);
+        QCOMPARE(LastAnnouncement(launcher), goesOn);
+        QCOMPARE(launcher.File(), QStringLiteral("suma/frmsuma.cpp"));
+        QVERIFY(launcher.Panel().isVisible());
+        Announce(launcher, QStringLiteral("otra cosa"));
+        filter->setText(QStringLiteral("saludo "));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("otra cosa")); // said once, not at each key
+
+        emit session.Ended(0);
+        filter->setText(QStringLiteral("saludo"));
+        QVERIFY(!launcher.Panel().isVisible());
+        QCOMPARE(launcher.File(), QStringLiteral("saludo/form1.cpp"));
+        QCOMPARE(launcher.Code().CurrentLine(), 0);
+    }
+
+    // "Ver código" hidden while a program is stepped ends its run, and says so.
+    void hidingTheCodeEndsTheRunAndSaysSo()
+    {
+        LauncherWithFakeDebugger launcher;
+        QPointer<FakeSession> session = &launcher.StartPasoAPaso();
+        emit session->Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        Click(Find<QPushButton>(launcher, "cmdCodigo"));
+        const QString ended = QStringLiteral("Paso a paso ha terminado: Suma se ha cerrado.");
+        QCOMPARE(Find<QLabel>(launcher, "lblResumen")->text(), ended);
+        QCOMPARE(LastAnnouncement(launcher), ended);
+        QVERIFY(!launcher.Panel().isVisible());
+        QTRY_VERIFY(!session);
+        Click(Find<QPushButton>(launcher, "cmdCodigo"));
+        QCOMPARE(launcher.Code().CurrentLine(), 0); // nothing of the run left
+        QCOMPARE(launcher.Code().extraSelections().size(), 0);
+    }
+
+    // "Paso a paso" on another program ends the first run, and says so.
+    void pasoAPasoOnAnotherProgramEndsTheFirstAndSaysSo()
+    {
+        LauncherWithFakeDebugger launcher;
+        QPointer<FakeSession> first = &launcher.StartPasoAPaso();
+        emit first->Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        Find<QLineEdit>(launcher, "txtBuscar")->setText(QStringLiteral("idletter"));
+        FakeSession& second = launcher.StartPasoAPaso();
+        QTRY_VERIFY(!first);
+        QCOMPARE(second.asked.first(), QStringLiteral("Start"));
+        const QString said = QStringLiteral("Paso a paso ha terminado: Suma se ha cerrado. "
+                                            "El programa está en marcha: use su ventana.");
+        QCOMPARE(launcher.Status(), said);
+        QCOMPARE(LastAnnouncement(launcher), said);
+        QCOMPARE(launcher.File(), QStringLiteral("idletter/form1.cpp"));
     }
 
     // Terminar, closing the code view, another run and the launcher's end
