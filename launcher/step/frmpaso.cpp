@@ -6,6 +6,7 @@
 #include "ui_frmPaso.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace launcher {
 
@@ -49,6 +50,32 @@ void frmPaso::Attach(QComboBox& files, CodeView& code)
 {
     files_ = &files;
     code_ = &code;
+    window()->installEventFilter(this);
+}
+
+// F10, F11 and F5 are read as key presses that no control of the window
+// took, not as shortcuts: Qt gives screen readers key presses only, and Orca
+// stops speaking at each one, so that a newer stop cuts an older one short
+// instead of waiting behind it. The keys with a modifier stay shortcuts in
+// the form: Orca stops at the modifier's press, and a button would take an
+// arrow key to move the focus.
+bool frmPaso::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window() || event->type() != QEvent::KeyPress || !isVisible())
+        return QWidget::eventFilter(watched, event);
+    const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+    const std::pair<QKeyCombination, QPushButton*> keys[] = {
+        {QKeyCombination(Qt::Key_F10), ui->cmdSiguiente},
+        {QKeyCombination(Qt::Key_F11), ui->cmdEntrar},
+        {QKeyCombination(Qt::Key_F5), ui->cmdContinuar},
+    };
+    for (const auto& [combination, button] : keys) {
+        if (combination == key) {
+            button->animateClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmPaso::Begin(QObject* session)

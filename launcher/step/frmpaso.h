@@ -29,7 +29,8 @@ public:
     explicit frmPaso(QWidget* parent = nullptr);
     ~frmPaso() override;
 
-    // The file selector and code view that follow the stops.
+    // The file selector and code view that follow the stops; the step keys
+    // work anywhere in the window that holds them.
     void Attach(QComboBox& files, CodeView& code);
 
     // Steps through a new run with this session (DebugSession, or a test's
@@ -66,6 +67,7 @@ private:
     void cmdAtras_Clicked();
     void cmdAdelante_Clicked();
     void AskStep(void (frmPaso::*asked)());
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowStop(int index);
     void ShowFile(const StepStop& stop);
     void FollowTo(const StepStop& stop);

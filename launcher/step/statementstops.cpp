@@ -29,11 +29,34 @@ RoutineCode RoutineCode::FromDisassembly(const mi::Value& answer)
     RoutineCode code;
     for (const mi::Value& line : answer[u"asm_insns"].items()) {
         const int number = line[u"line"].text().toInt();
-        for (const mi::Value& instruction : line[u"line_asm_insn"].items())
+        for (const mi::Value& instruction : line[u"line_asm_insn"].items()) {
             code.instructions_.append({instruction[u"address"].text().toULongLong(nullptr, 16), number});
+            // gdb writes a jump as "jmp    0x5555555593b0 <f+1409>".
+            const QStringList words = instruction[u"inst"].text().simplified().split(u' ');
+            if (words.size() >= 2 && words[0] == u"jmp")
+                code.jumps_.append(words[1].toULongLong(nullptr, 16));
+        }
     }
     std::sort(code.instructions_.begin(), code.instructions_.end());
     return code;
+}
+
+int RoutineCode::LineAt(quint64 address) const
+{
+    const auto found = std::lower_bound(instructions_.cbegin(), instructions_.cend(), std::pair<quint64, int>{address, 0});
+    return found != instructions_.cend() && found->first == address ? found->second : 0;
+}
+
+QList<quint64> RoutineCode::JumpsInto(int line) const
+{
+    QList<quint64> targets;
+    for (const quint64 target : jumps_) {
+        const auto found = std::lower_bound(instructions_.cbegin(), instructions_.cend(), std::pair<quint64, int>{target, 0});
+        if (LineAt(target) == line && found != instructions_.cbegin() && std::prev(found)->second == line
+            && !targets.contains(target))
+            targets.append(target);
+    }
+    return targets;
 }
 
 quint64 RoutineCode::Lowest(int firstLine, int lastLine) const
@@ -64,6 +87,7 @@ void StatementStops::Reset()
 {
     calls_.clear();
     step_ = Step::None;
+    pendingEnd_ = 0;
 }
 
 StatementStops::Where StatementStops::At(const QString& source, int line, const QString& gdbFunction) const
@@ -88,13 +112,21 @@ quint64 StatementStops::EndOf(const QString& source, int routine, const RoutineC
     return code.RunAbove(table_.SourceOf(source)->routines[routine].last, lastStart);
 }
 
-bool StatementStops::Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc)
+QList<quint64> StatementStops::ReturnPaths(const QString& source, int line, const QString& gdbFunction) const
 {
-    if (IsLambdaInvoker(gdbFunction))
-        return false;
     const int routine = table_.RoutineAt(source, line, IsLambda(gdbFunction));
     if (routine < 0)
-        return true;
+        return {};
+    return code_.value(KeyOf(source, line, gdbFunction)).JumpsInto(table_.SourceOf(source)->routines[routine].last);
+}
+
+int StatementStops::Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc)
+{
+    if (IsLambdaInvoker(gdbFunction) || step_ == Step::Continue) // Continuar stops at handlers only
+        return 0;
+    const int routine = table_.RoutineAt(source, line, IsLambda(gdbFunction));
+    if (routine < 0)
+        return line;
     const QString key = KeyOf(source, line, gdbFunction);
     auto call = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& known) { return known.routine == key; });
     const bool first = call == calls_.rend();
@@ -113,25 +145,42 @@ bool StatementStops::Shows(const QString& source, int line, const QString& gdbFu
         const StatementTable::Routine& found = table_.SourceOf(source)->routines[routine];
         const bool end = line == found.last && pc >= EndOf(source, routine, code) && !current.endShown;
         if (!end && !(first && line != found.open))
-            return false;
+            return 0;
         current.endShown = end;
-        return true;
+        if (const StatementTable::Statement* codeless = CodelessReturnAfter(source, current.current, code);
+            end && codeless) {
+            pendingEnd_ = line;
+            return codeless->first;
+        }
+        return line;
     }
     if (stepping && !first) {
         const bool anotherPiece = statement->IsControl()
                                       ? current.current == statement
                                       : pc != code.Lowest(statement->headFirst, statement->headLast);
         if (anotherPiece)
-            return false;
+            return 0;
     }
     current.current = statement;
     current.endShown = false;
-    return true;
+    return statement->headFirst;
+}
+
+const StatementTable::Statement* StatementStops::CodelessReturnAfter(const QString& source,
+                                                                     const StatementTable::Statement* shown,
+                                                                     const RoutineCode& code) const
+{
+    if (!shown)
+        return nullptr;
+    for (const StatementTable::Statement& statement : table_.SourceOf(source)->statements)
+        if (statement.routine == shown->routine && statement.first > shown->last)
+            return statement.kind == u"return" && !code.Lowest(statement.first, statement.last) ? &statement : nullptr;
+    return nullptr;
 }
 
 Step StatementStops::StepOn() const
 {
-    return step_ == Step::Out ? Step::Next : step_ == Step::None ? Step::Next : step_;
+    return step_ == Step::Out || step_ == Step::None ? Step::Next : step_;
 }
 
 } // namespace launcher

@@ -23,9 +23,15 @@ public:
     quint64 Lowest(int firstLine, int lastLine) const;
     // The first address of a run of that line's code above the address; 0 when none.
     quint64 RunAbove(int line, quint64 address) const;
+    // Where jumps land inside that line's code rather than at the start of a
+    // run of it: gdb's steps, which stop only at such starts, run past them.
+    QList<quint64> JumpsInto(int line) const;
 
 private:
+    int LineAt(quint64 address) const; // 0 when the address is not the routine's
+
     QList<std::pair<quint64, int>> instructions_; // address and line, by address
+    QList<quint64> jumps_;                        // where its jumps land
 };
 
 // Where the run stops, by statement: gdb stops at each start of a line's
@@ -60,9 +66,16 @@ public:
     {
         code_.insert(KeyOf(source, line, gdbFunction), std::move(code));
     }
-    bool Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc);
+    // The line to show gdb's stop at, or 0 when it is not shown.
+    int Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc);
     // The step that goes on past a stop not shown.
     Step StepOn() const;
+    // A "return;" that the compiler gave no line of its own jumps into the
+    // middle of the routine's closing "}": a breakpoint there (these
+    // addresses) stops it, shown on the return's line, and the next step
+    // shows the closing "}" (TakeEnd) without running the program.
+    QList<quint64> ReturnPaths(const QString& source, int line, const QString& gdbFunction) const;
+    int TakeEnd() { return std::exchange(pendingEnd_, 0); }
 
 private:
     struct Call {
@@ -73,6 +86,9 @@ private:
 
     // A routine of the program's: gdb names all lambdas alike.
     QString KeyOf(const QString& source, int line, const QString& gdbFunction) const;
+    // The statement after the one shown, when it is a return with no code.
+    const StatementTable::Statement* CodelessReturnAfter(const QString& source, const StatementTable::Statement* shown,
+                                                         const RoutineCode& code) const;
     // The address where the routine's code after its last statement starts: its closing "}".
     quint64 EndOf(const QString& source, int routine, const RoutineCode& code) const;
 
@@ -80,6 +96,7 @@ private:
     QHash<QString, RoutineCode> code_;
     QList<Call> calls_;
     Step step_ = Step::None;
+    int pendingEnd_ = 0;
 };
 
 } // namespace launcher

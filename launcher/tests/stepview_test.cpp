@@ -314,25 +314,33 @@ private slots:
     void stepKeysAskTheDebugger_data()
     {
         QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("Siguiente") << QKeyCombination(Qt::Key_F10) << "Next";
-        QTest::newRow("Entrar") << QKeyCombination(Qt::Key_F11) << "StepIn";
-        QTest::newRow("Salir de la rutina") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F11) << "StepOut";
-        QTest::newRow("Continuar") << QKeyCombination(Qt::Key_F5) << "Continue";
-        QTest::newRow("Adelante past the last stop") << QKeyCombination(Qt::AltModifier, Qt::Key_Right) << "Next";
+        QTest::newRow("Siguiente") << QKeyCombination(Qt::Key_F10) << "txtBuscar" << "Next";
+        QTest::newRow("Siguiente on its button") << QKeyCombination(Qt::Key_F10) << "cmdSiguiente" << "Next";
+        QTest::newRow("Entrar in the code") << QKeyCombination(Qt::Key_F11) << "txtCodigo" << "StepIn";
+        QTest::newRow("Salir de la rutina") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F11) << "txtBuscar"
+                                            << "StepOut";
+        QTest::newRow("Continuar in the list") << QKeyCombination(Qt::Key_F5) << "lstProgramas" << "Continue";
+        QTest::newRow("Adelante past the last stop, on a button")
+            << QKeyCombination(Qt::AltModifier, Qt::Key_Right) << "cmdSiguiente" << "Next";
     }
 
     void stepKeysAskTheDebugger()
     {
         QFETCH(QKeyCombination, key);
+        QFETCH(QString, focus);
         QFETCH(QString, asked);
         LauncherWithFakeDebugger launcher;
         FakeSession& session = launcher.StartPasoAPaso();
         session.asked.clear();
+        Find<QWidget>(launcher, focus.toLatin1())->setFocus();
         const QString running = QStringLiteral("El programa está en marcha: use su ventana.");
-        // A key clicks its button a moment later, as a click shows.
+        // A key, wherever the focus is, clicks its button a moment later, as
+        // a click shows.
         auto press = [&] {
-            QTest::keyClick(&launcher, key.key(), key.keyboardModifiers());
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
             QTest::qWait(300);
         };
         press();
