@@ -5,7 +5,8 @@
   orca_logged.py <log file> <settings folder>
 
 Debian's orca command, with what Orca speaks (its `SPEECH OUTPUT` lines),
-the keys it gets, the events it queues and deals with, and each time it has
+each time it cuts short what it is saying (speech.INTERRUPTED: a key
+pressed, a window left), the keys it gets, the events it queues and deals with, and each time it has
 dealt with all of them (speech.QUEUE_EMPTY) written to the log file one whole
 entry at a time, as they happen, so that a test can poll the file. Orca's own
 debugging output stays off: it describes every object of every event, each
@@ -23,7 +24,7 @@ import os
 import sys
 
 from orca import debug
-from speech import QUEUE_EMPTY
+from speech import INTERRUPTED, QUEUE_EMPTY
 
 
 class WholeEntries:
@@ -66,6 +67,16 @@ def logging_when_done(dequeue):
     return dequeue_and_log
 
 
+def logging_interruptions(stop):
+    """Orca's speech.stop, which silences what the synthesizer is saying and
+    has queued, also logged: Orca queues what it speaks, and only this cuts
+    it short."""
+    def stop_and_log():
+        debug.println(debug.debugLevel, INTERRUPTED, True)
+        stop()
+    return stop_and_log
+
+
 def orca_command():
     loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
     command = importlib.util.module_from_spec(importlib.util.spec_from_loader("orca_command", loader))
@@ -80,6 +91,7 @@ if __name__ == "__main__":
     debug.debugFile = WholeEntries(log_path)
     from orca import event_manager, input_event, speech
     event_manager.EventManager._dequeue = logging_when_done(event_manager.EventManager._dequeue)
+    speech.stop = logging_interruptions(speech.stop)
     if os.environ.get("ORCA_FULL_LOG") == "1":
         debug.debugLevel = debug.LEVEL_INFO
     else:

@@ -25,8 +25,10 @@ ORCA_SETTINGS = {
     "keybindings": {},
 }
 
-# What orca_logged.py writes once Orca has dealt with every event it was given.
+# What orca_logged.py writes once Orca has dealt with every event it was given,
+# and each time Orca silences what it is saying.
 QUEUE_EMPTY = "EVENT MANAGER: Queue empty"
+INTERRUPTED = "SPEECH INTERRUPTED"
 ENTRY_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$", re.DOTALL)
 
@@ -36,13 +38,16 @@ def normalized(text):
 
 
 class SpeechLog:
-    """The utterances in Orca's log, read as the log grows."""
+    """The utterances in Orca's log, read as the log grows. Orca speaks
+    utterances one after another; an interruption (a key, a window left)
+    silences what it is saying and what it has queued."""
 
     def __init__(self, path):
         self.path = path
         self.unread = ""
         self.offset = 0
         self.utterances = []
+        self.interrupted_after = []  # for each interruption, how many utterances came before it
         self.orca_busy = False
 
     def read(self):
@@ -61,6 +66,8 @@ class SpeechLog:
                 spoken = SPOKEN.match(entry.strip())
                 if spoken:
                     self.utterances.append(spoken.group(1))
+            elif entry.startswith(INTERRUPTED):
+                self.interrupted_after.append(len(self.utterances))
             elif entry.startswith("EVENT MANAGER: Queueing "):
                 self.orca_busy = True
             elif entry.startswith(QUEUE_EMPTY):
@@ -87,6 +94,18 @@ class SpeechLog:
             if time.monotonic() > deadline:
                 return None
             time.sleep(0.05)
+
+    def spoken_whole(self, text, mark):
+        """Whether the last utterance since mark that holds text has been
+        spoken to its end: what Orca says after it waits its turn, but an
+        interruption after it silences it."""
+        self.read()
+        holding = [index for index in range(mark, len(self.utterances))
+                   if normalized(text) in normalized(self.utterances[index])]
+        if not holding:
+            return False
+        last = holding[-1]
+        return not any(after > last for after in self.interrupted_after)
 
     def wait_until_idle(self, quiet=0.1, seconds=5):
         """Waits until Orca has dealt with every event it was given and has

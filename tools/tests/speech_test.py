@@ -29,11 +29,17 @@ does and then what must follow:
   "keys"  then these keys pressed, one after another: X key names as xdotool
           takes them ("Tab", "shift+Tab", "Return", "space", "Escape"; not
           the keypad's Enter, which Orca keeps for itself);
+  "pace"  seconds between the keys: pressed at a student's pace, each while
+          Orca may still be speaking of the last (without it, each key waits
+          until Orca has dealt with the last one, as a slow student);
   "hear"  texts that Orca must speak after the step begins, in this order,
           each within an utterance or across consecutive ones (blanks count
           as one); Orca speaks English role names ("push button", "text",
           "alert", "dialog", "notification"). The first step usually types
           and presses nothing: what the window says as it opens;
+  "whole" texts of "hear" that Orca must speak to their end, nothing cutting
+          them short once it has fallen quiet (what it says after them
+          waits its turn; a key or a window left cuts it);
   "once"  texts that Orca must speak no more than once in the step, once it
           has spoken what "hear" lists and fallen quiet;
   "focus" the accessible name of the control that has the focus afterwards,
@@ -61,7 +67,7 @@ sys.path.insert(0, TOOLS)
 import speech  # noqa: E402
 
 SECONDS_TO_HEAR = 15  # generous: CI shares two cores with the other tests
-STEP_FIELDS = {"type", "keys", "hear", "once", "focus", "exit", "why"}
+STEP_FIELDS = {"type", "keys", "pace", "hear", "whole", "once", "focus", "exit", "why"}
 
 
 def scenario_path(program):
@@ -124,9 +130,13 @@ class SpeechTest(unittest.TestCase):
             if "type" in step:
                 speech.type_text(step["type"])
                 log.wait_until_idle()
+            pressed = time.monotonic()
             for index, key in enumerate(step.get("keys", [])):
-                if index:
+                if index and "pace" in step:
+                    time.sleep(max(0.0, pressed + step["pace"] - time.monotonic()))
+                elif index:
                     log.wait_until_idle()
+                pressed = time.monotonic()
                 speech.press(key)
             where = f"{program}, step {number} ({step.get('why') or json.dumps(step, ensure_ascii=False)})"
             if "hear" in step:
@@ -136,6 +146,12 @@ class SpeechTest(unittest.TestCase):
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
                               f"({orca}Orca's log: {self.desktop.log_path})")
                 transcript += heard
+            if "whole" in step:
+                log.wait_until_idle()
+                for text in step["whole"]:
+                    self.assertTrue(log.spoken_whole(text, mark),
+                                    f"{where}: {text!r} was cut short: {log.since(mark)} "
+                                    f"(Orca's log: {self.desktop.log_path})")
             if "once" in step:
                 log.wait_until_idle()
                 speech_since = speech.normalized(" ".join(log.since(mark)))
