@@ -220,6 +220,7 @@ struct DebugSession::State {
             calls.Reset();
             stops.Reset();
             if (following) {
+                stops.Stepping(Step::Continue);
                 emit self.HandlerStarted(StopAt(frame));
                 return Resume("-exec-continue");
             }
@@ -254,6 +255,8 @@ struct DebugSession::State {
                 disassemble,
                 [this, source, line, function, frame](const mi::Record& answer) {
                     stops.AddCode(source, line, function, RoutineCode::FromDisassembly(answer.results));
+                    for (const quint64 address : stops.ReturnPaths(source, line, function))
+                        Send("-break-insert *0x" + QByteArray::number(address, 16), {}, [](const QString&) {});
                     Place(frame);
                 },
                 [this, source, line, function, frame](const QString&) {
@@ -261,11 +264,19 @@ struct DebugSession::State {
                     Place(frame);
                 });
         }
-        if (!stops.Shows(source, line, function, frame[u"addr"].text().toULongLong(nullptr, 16))) {
+        const int shown = stops.Shows(source, line, function, frame[u"addr"].text().toULongLong(nullptr, 16));
+        if (!shown) {
             Resume(CommandOf(stops.StepOn()));
             return resumed.start();
         }
-        Report(StopAt(frame), [this](const StepStop& stop) {
+        StepStop stop = StopAt(frame);
+        stop.line = shown;
+        Pause(stop);
+    }
+
+    void Pause(const StepStop& at)
+    {
+        Report(at, [this](const StepStop& stop) {
             phase = Phase::Paused;
             lastStop = stop;
             emit self.Paused(stop);
@@ -346,6 +357,13 @@ struct DebugSession::State {
             return;
         calls.Stepping(step);
         stops.Stepping(step);
+        if (const int end = stops.TakeEnd(); end && (step == Step::Next || step == Step::In)) {
+            StepStop stop = lastStop; // where the program stands already: the closing "}"
+            stop.line = end;
+            stop.variables.clear();
+            phase = Phase::Stepping;
+            return Pause(stop);
+        }
         Resume(command);
         if (step == Step::Continue)
             emit self.Resumed();
