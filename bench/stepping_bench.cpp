@@ -12,9 +12,11 @@
 // 1.5 times the floor.
 // Start-up: Start() to the program's first shown window, against starting
 // the program alone (as "Abrir" does); the preloaded libfirstshow.so reports
-// the window and ends the program. Runs alternate. Target: at most 2 times.
-// Beside it, the same start under plain gdb (`gdb -batch -ex run`): what gdb
-// itself costs before the engine does anything.
+// the window and ends the program. Runs alternate. Target: at most 1.5 times.
+// Beside it, the same start under plain gdb (`gdb -batch -ex run`): what a
+// program run by gdb costs; and Start() to the first pause when the step
+// driver clicks as soon as the window shows: the window, gdb attaching and
+// the handler's first stop.
 // Medians; the ratios are printed, not the times.
 #include "debugsession.h"
 #include "miparser.h"
@@ -185,7 +187,17 @@ int main(int argc, char** argv)
     std::vector<double> engineStarts;
     std::vector<double> plainStarts;
     std::vector<double> gdbStarts;
+    std::vector<double> firstPauses;
     for (int i = 0; i < starts; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DebugSession session(CountLoops(), layout);
+            session.SetProgramEnvironment(DrivenEnvironment());
+            session.Start();
+            Await(session, &DebugSession::Paused);
+            firstPauses.push_back(timer.nsecsElapsed() / 1e6);
+        }
         engineStarts.push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
             auto session = std::make_shared<DebugSession>(CountLoops(), layout);
             session->SetProgramEnvironment(environment);
@@ -212,9 +224,11 @@ int main(int argc, char** argv)
     const double stepRatio = Median(engineSteps) / Median(gdbSteps);
     const double startRatio = Median(engineStarts) / Median(plainStarts);
     std::printf("Siguiente against gdb's -exec-next (%d steps): %.2f (at most 1.5)\n", steps, stepRatio);
-    std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 2)\n", starts,
+    std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 1.5)\n", starts,
                 startRatio);
-    std::printf("  of which gdb's own run of the program against the program alone: %.2f\n",
+    std::printf("  gdb's own run of the program against the program alone: %.2f\n",
                 Median(gdbStarts) / Median(plainStarts));
-    return stepRatio <= 1.5 && startRatio <= 2.0 ? 0 : 1;
+    std::printf("  first pause after a click as the window shows, against the program alone's window: %.2f\n",
+                Median(firstPauses) / Median(plainStarts));
+    return stepRatio <= 1.5 && startRatio <= 1.5 ? 0 : 1;
 }

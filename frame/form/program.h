@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime.h"
+#include "stepperhold.h"
 
 #include <QApplication>
 #include <QString>
@@ -57,5 +58,6 @@ int RunProgram(int argc, char** argv, const QString& programName)
     if (const std::optional<int> ended = LoadForm(form))
         return *ended;
     form.show();
+    OfferToStepperOncePainted(form);
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #include "announcement.h"
 #include "outputarea.h"
 #include "runtimeerror.h"
+#include "stepperhold.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void EndProgram() { throw ProgramEnd{0}; }
 
 std::optional<int> RunHandler(QWidget& form, const std::function<void()>& handler)
 {
+    WaitForStepper(); // under "Paso a paso", gdb holds the program first
     Announcement announcement(form);
     try {
         handler();

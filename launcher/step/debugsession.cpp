@@ -3,8 +3,8 @@
 
 #include "gdbchannel.h"
 #include "miparser.h"
-#include "programprocess.h"
 #include "statementstops.h"
+#include "steppedprogram.h"
 #include "stepvariables.h"
 #include "values.h" // RunTimeError, ErrorKind
 
@@ -38,7 +38,7 @@ QString GdbEnded()
 } // namespace
 
 struct DebugSession::State {
-    enum class Phase { Idle, Starting, Running, Stepping, Paused, Ending, Ended };
+    enum class Phase { Idle, Starting, Attaching, Running, Stepping, Paused, Ending, Ended };
 
     DebugSession& self;
     CourseProgram program;
@@ -50,7 +50,9 @@ struct DebugSession::State {
     QString root; // the source tree's folder as the debug information names it
     QSet<QString> handlerBreakpoints;
     QString errorCatchpoint;
-    ProgramProcess inferior;
+    SteppedProgram inferior;
+    bool offered = false;  // the program waits before its first handler
+    bool prepared = false; // gdb has read the program, its breakpoints and skips set
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
     CallTracker calls;
@@ -71,6 +73,16 @@ struct DebugSession::State {
         QObject::connect(&gdb, &GdbChannel::AsyncRecord, &self, [this](const mi::Record& record) { Dispatch(record); });
         QObject::connect(&gdb, &GdbChannel::Failed, &self, [this](const QString& reason) { Fail(reason); });
         QObject::connect(&gdb, &GdbChannel::Finished, &self, [this] { Finished(); });
+        QObject::connect(&inferior, &SteppedProgram::Offered, &self, [this] {
+            offered = true;
+            Attach();
+        });
+        QObject::connect(&inferior, &SteppedProgram::Finished, &self, [this](int status) {
+            if (phase != Phase::Starting && phase != Phase::Attaching)
+                return; // gdb, holding it, tells its end
+            exitStatus = status; // it ended before any handler ran (a load handler ending it)
+            End(); // gdb's end says Ended
+        });
     }
 
     // A command whose ^error the channel treats as a failure of the run,
@@ -90,13 +102,7 @@ struct DebugSession::State {
         switch (record.type) {
         case mi::Record::Type::ExecAsync:
             if (record.klass == u"stopped")
-                Stopped(record.results);
-            break;
-        case mi::Record::Type::NotifyAsync:
-            if (record.klass == u"thread-group-started")
-                inferior.Watch(record.results[u"pid"].text().toLongLong());
-            else if (record.klass == u"thread-group-exited")
-                inferior.Forget();
+                phase == Phase::Attaching ? Attached() : Stopped(record.results);
             break;
         default:
             break;
@@ -112,23 +118,19 @@ struct DebugSession::State {
                                  layout.ProgramPath(program)}))
             return Fail(NoGdb());
         phase = Phase::Starting;
+        // The program starts at once, as "Abrir" starts it, while gdb reads it.
+        if (!inferior.Start(layout.ProgramPath(program), environment, gdb.ProcessId()))
+            return Fail(QStringLiteral("No se puede abrir %1.").arg(layout.ProgramPath(program)));
         Send("-gdb-set mi-async on");
-        Send("-gdb-set disable-randomization off"); // where personality() is forbidden, as in containers
-        Send("-gdb-set startup-with-shell off");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
-        Send("-inferior-tty-set /dev/null");
+        // The shared libraries' symbols are not read (see Attached): reading
+        // Qt's would cost more than the program's whole start.
+        Send("-gdb-set auto-solib-add off");
         Console(QStringLiteral("source ") + ConsoleArgument(layout.SourcePath(QStringLiteral("launcher/step/printers.py"))),
                 {}, [this](const QString&) {
                     Fail(QStringLiteral("Paso a paso no encuentra sus archivos para el depurador: "
                                         "vuelva a instalar el programa."));
                 });
-        const QProcessEnvironment launcher = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys())
-            if (!launcher.contains(name) || launcher.value(name) != environment.value(name))
-                Console(QStringLiteral("set environment %1=%2").arg(name, environment.value(name)));
-        for (const QString& name : launcher.keys())
-            if (!environment.contains(name))
-                Console(QStringLiteral("unset environment ") + name);
         for (const QString& handler : Handlers())
             Send("-break-insert -f " + mi::Quote(handler), [this](const mi::Record& answer) {
                 const mi::Value& breakpoint = answer.results[u"bkpt"];
@@ -144,13 +146,33 @@ struct DebugSession::State {
                 return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas: "
                                            "instale el paquete %1.").arg(QStringLiteral(DEBUG_PACKAGE)));
             SkipAllBut(answer.results[u"files"]);
-            Send(
-                "-exec-run",
-                [this](const mi::Record&) {
-                    if (phase == Phase::Starting)
-                        phase = Phase::Running;
-                },
-                [this](const QString&) { Fail(NoTracing()); });
+            Send("-gdb-version", [this](const mi::Record&) { // after the skips
+                prepared = true;
+                Attach();
+            });
+        });
+    }
+
+    // gdb takes hold of the program once both are ready: the program waiting
+    // before its first handler, gdb with the breakpoints and skips set.
+    void Attach()
+    {
+        if (!offered || !prepared || phase != Phase::Starting)
+            return;
+        phase = Phase::Attaching;
+        Send("-target-attach " + QByteArray::number(inferior.Id()), {}, [this](const QString&) { Fail(NoTracing()); });
+    }
+
+    // gdb holds the program (stopped where it waits): the C++ library's
+    // symbols, for the run-time errors' catchpoint, then the program runs
+    // its handlers, each stopping at its breakpoint.
+    void Attached()
+    {
+        Console(QStringLiteral("sharedlibrary libstdc[+][+]")); // a regular expression, read as it is
+        Send("-exec-continue", [this](const mi::Record&) {
+            if (phase == Phase::Attaching)
+                phase = Phase::Running;
+            inferior.Release();
         });
     }
 
@@ -391,18 +413,18 @@ struct DebugSession::State {
             return;
         }
         phase = Phase::Ending;
+        inferior.Kill(); // first: gdb would let an attached program go on
         gdb.Exit(std::chrono::seconds(3));
-        KillProgram();
+        inferior.Reap();
         phase = Phase::Ended;
     }
-
-    void KillProgram() { inferior.Kill(); }
 
     void Finished()
     {
         const bool asked = phase == Phase::Ending;
         const bool starting = phase == Phase::Starting;
-        KillProgram();
+        inferior.Kill(); // gdb gone, the program is the launcher's alone
+        inferior.Reap();
         if (phase == Phase::Idle || phase == Phase::Ended)
             return;
         phase = Phase::Ended;

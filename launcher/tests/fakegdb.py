@@ -12,12 +12,10 @@
 #   < !exit         gdb ends at once
 #   # comment
 #
-# In answers {root} is FAKE_GDB_SOURCE_ROOT and {pid} the id of the program,
-# a `sleep` this stand-in starts at -exec-run and, like gdb, kills at
-# -gdb-exit. Any other command is answered ^done.
+# In answers {root} is FAKE_GDB_SOURCE_ROOT and {pid} the id -target-attach
+# names. Any other command is answered ^done.
 import os
 import re
-import subprocess
 import sys
 
 root = os.environ.get("FAKE_GDB_SOURCE_ROOT", "")
@@ -32,7 +30,7 @@ for name in os.environ["FAKE_GDB_TRANSCRIPT"].split(":"):
             elif line.startswith("< "):
                 answers.append(line[2:])
 
-program = None
+pid = "0"
 
 
 def write(lines, token=""):
@@ -42,7 +40,6 @@ def write(lines, token=""):
         if line == "!exit":
             sys.stdout.flush()
             os._exit(1)
-        pid = str(program.pid) if program else "0"
         sys.stdout.write(line.replace("{token}", token).replace("{root}", root).replace("{pid}", pid) + "\n")
     sys.stdout.write("(gdb) \n")
     sys.stdout.flush()
@@ -51,16 +48,13 @@ def write(lines, token=""):
 write(opening)
 for command in sys.stdin:
     token, command = re.match(r"(\d*)(.*)", command.rstrip("\n")).groups()
-    if command.startswith("-exec-run") and program is None:
-        program = subprocess.Popen(["sleep", "30"])
+    if command.startswith("-target-attach "):
+        pid = command.split()[1]
     rule = next((rule for rule in rules if command.startswith(rule[0])), None)
     if rule:
         rules.remove(rule)
         write(rule[1], token)
     elif command == "-gdb-exit":
-        if program:
-            program.kill()
-            program.wait()
         write([token + "^exit"])
         break
     else:

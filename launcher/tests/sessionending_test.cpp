@@ -17,12 +17,26 @@ using namespace steprun;
 
 namespace {
 
-// Every kill() this process makes, so that a test can tell which processes
-// the engine signalled (the engine is linked in statically: this one wins).
-QList<pid_t>& Signalled()
+// When a process started, from /proc: with its id, it names that process
+// and no other that may have the id later. Empty once it has been reaped.
+QByteArray StartTime(pid_t pid)
 {
-    static QList<pid_t> pids;
-    return pids;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').value(1).split(' ').value(20) : QByteArray();
+}
+
+// A process watched for stale signals: every kill() made here (this one
+// wins over the C library's) to its id once it has been reaped is counted.
+struct Watched {
+    pid_t pid = 0;
+    QByteArray started;
+    int staleSignals = 0;
+};
+
+Watched& Watch()
+{
+    static Watched watched;
+    return watched;
 }
 
 // Gone, or a zombie that nobody here can reap any more.
@@ -81,7 +95,9 @@ const FreshProcessTask killedLauncher("killedLauncher", [](const QString& idsFil
 
 extern "C" int kill(pid_t pid, int signal)
 {
-    Signalled().append(pid);
+    Watched& watched = Watch();
+    if (pid == watched.pid && StartTime(pid) != watched.started)
+        ++watched.staleSignals;
     return int(::syscall(SYS_kill, pid, signal));
 }
 
@@ -140,16 +156,19 @@ private slots:
         QTRY_VERIFY(Ended(run.program));
     }
 
-    // Stopping a paused run: gdb kills and reaps the program, and the engine
-    // never signals its id afterwards (another process may have it by then).
+    // Stopping a paused run, and the session's end after it: the program's
+    // id is never signalled once the program has been reaped (another
+    // process may have it by then).
     void stoppingNeverSignalsAReapedProgram()
     {
-        PausedSuma run;
-        Signalled().clear();
-        run.session.Stop();
-        QVERIFY(!run.session.IsRunning());
-        QVERIFY(Ended(run.program));
-        QVERIFY2(!Signalled().contains(run.program), "the reaped program's id was signalled");
+        {
+            PausedSuma run;
+            Watch() = {run.program, StartTime(run.program), 0};
+            run.session.Stop();
+            QVERIFY(!run.session.IsRunning());
+            QVERIFY(Ended(run.program));
+        }
+        QCOMPARE(Watch().staleSignals, 0);
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
