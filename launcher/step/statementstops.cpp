@@ -155,7 +155,9 @@ int StatementStops::Shows(const QString& source, int line, const QString& gdbFun
         return line;
     }
     if (stepping && !first) {
-        const bool anotherPiece = statement->IsControl()
+        // Without the routine's code (gdb could not read it), a statement
+        // is shown whenever another was shown last, as a control statement is.
+        const bool anotherPiece = statement->IsControl() || code.IsEmpty()
                                       ? current.current == statement
                                       : pc != code.Lowest(statement->headFirst, statement->headLast);
         if (anotherPiece)

@@ -19,6 +19,7 @@ class RoutineCode {
 public:
     static RoutineCode FromDisassembly(const mi::Value& answer);
 
+    bool IsEmpty() const { return instructions_.isEmpty(); }
     // The lowest address of the code of those lines; 0 when they have none.
     quint64 Lowest(int firstLine, int lastLine) const;
     // The first address of a run of that line's code above the address; 0 when none.
