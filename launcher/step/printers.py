@@ -160,7 +160,7 @@ def kind_of(value_type):
     if name.startswith(("Array<", "std::vector<", "std::array<", "QList<")):
         element = element_type(value_type)
         return "array" if element is not None and kind_of(element) else None
-    if code == gdb.TYPE_CODE_STRUCT and "<" not in name and not name.startswith(("Q", "std::")):
+    if code == gdb.TYPE_CODE_STRUCT:
         fields = data_fields(value_type)
         return "record" if fields and all(kind_of(field.type) for field in fields) else None
     return None
