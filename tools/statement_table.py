@@ -286,6 +286,8 @@ def qualified_name(cursor):
     while cursor is not None and cursor.kind != K.TRANSLATION_UNIT:
         if cursor.spelling:
             names.append(cursor.spelling)
+        elif cursor.kind == K.NAMESPACE:
+            names.append("(anonymous namespace)")  # as gdb writes it
         cursor = cursor.semantic_parent
     return "::".join(reversed(names))
 

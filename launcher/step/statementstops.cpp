@@ -16,10 +16,12 @@ bool IsLambdaInvoker(const QString& gdbFunction) { return gdbFunction == u"_FUN"
 bool IsLambda(const QString& gdbFunction) { return gdbFunction == u"operator()" || IsLambdaInvoker(gdbFunction); }
 
 // A routine's name from gdb's, where the table has none: no namespace,
-// class or parameters.
+// class or parameters ("cadenas::(anonymous namespace)::ContSi" is ContSi).
 QString NameFromGdb(const QString& gdbFunction)
 {
-    return gdbFunction.section(u'(', 0, 0).section(QStringLiteral("::"), -1);
+    QString name = gdbFunction;
+    name.remove(QStringLiteral("(anonymous namespace)::"));
+    return name.section(u'(', 0, 0).section(QStringLiteral("::"), -1);
 }
 
 } // namespace

@@ -156,6 +156,17 @@ private slots:
         QCOMPARE(stops.StepOn(), Step::Continue);
     }
 
+    // Outside the table, gdb's name without namespaces, class or parameters:
+    // a routine in an anonymous namespace too.
+    void namesOutsideTheTable()
+    {
+        const StatementStops stops = Stops();
+        QCOMPARE(stops.At(QStringLiteral("p/g.cpp"), 13, QStringLiteral("cadenas::(anonymous namespace)::ContSi")).function,
+                 QStringLiteral("ContSi"));
+        QCOMPARE(stops.At(QStringLiteral("p/g.cpp"), 7, QStringLiteral("suma::frmSuma::cmdSum_Click")).function,
+                 QStringLiteral("cmdSum_Click"));
+    }
+
     // Without the routine's code a statement's pieces cannot be told apart by
     // address: each statement is still shown once in a row, never skipped.
     void withoutTheCode()
