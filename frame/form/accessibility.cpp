@@ -4,9 +4,16 @@
 #include "announcement.h"
 
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -138,11 +145,22 @@ private:
     }
 };
 
+// The form that stands aside for a debugger: not active to screen readers.
+QPointer<QWidget> standingAside;
+
 // A program's window, which tells of the key that repeats its last result
 // after the window's own description, if it has one.
 class AccessibleForm : public QAccessibleWidget {
 public:
     explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget() == standingAside)
+            state.active = false;
+        return state;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -170,3 +188,115 @@ QAccessibleInterface* ForScreenReaders(const QString&, QObject* object)
 } // namespace
 
 void PresentWindowsToScreenReaders() { QAccessible::installFactory(ForScreenReaders); }
+
+namespace {
+
+// How long the form answers screen readers before the handler stops it, and
+// how long it waits to be active again after a dialog.
+constexpr int AnsweringMs = 250;
+constexpr int MostWaitForActivationMs = 1000;
+
+bool UnderADebugger()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed() != "0";
+    return false;
+}
+
+// Tells screen readers that the form's activity changed: the bridge sends
+// window:activate or window:deactivate as its state now says.
+void SayActivity(QWidget& form)
+{
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent event(&form, active);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The form activated again (its prompt closed, the student came back to it)
+// is active to screen readers again.
+class BackInFront : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched == standingAside) {
+            standingAside = nullptr;
+            SayActivity(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+BackInFront& TheBackInFront()
+{
+    static BackInFront filter;
+    return filter;
+}
+
+// Answers screen readers' questions for a while, or until done() says so.
+// The student's keys wait their turn.
+void Answer(int ms, const std::function<bool()>& done = [] { return false; })
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop answering;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &answering, [&] {
+        if (elapsed.elapsed() >= ms || done())
+            answering.quit();
+    });
+    look.start(20);
+    answering.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The form of the handler that runs under a debugger.
+QPointer<QWidget> steppedForm;
+
+void StandAside(QWidget& form)
+{
+    standingAside = &form;
+    form.installEventFilter(&TheBackInFront());
+    SayActivity(form);
+    Answer(AnsweringMs);
+}
+
+} // namespace
+
+SteppingAside::SteppingAside(QWidget& form)
+{
+    if (!QAccessible::isActive() || !form.isActiveWindow() || !UnderADebugger())
+        return;
+    form_ = &form;
+    steppedForm = &form;
+    StandAside(form);
+}
+
+SteppingAside::~SteppingAside()
+{
+    if (!form_)
+        return;
+    steppedForm = nullptr;
+    form_->removeEventFilter(&TheBackInFront());
+    if (standingAside != form_)
+        return;
+    standingAside = nullptr;
+    if (form_->isActiveWindow())
+        SayActivity(*form_);
+}
+
+void SteppingAside::Again()
+{
+    QWidget* form = steppedForm;
+    if (!form)
+        return;
+    Answer(MostWaitForActivationMs, [form] { return form->isActiveWindow(); });
+    if (form->isActiveWindow() && standingAside != form)
+        StandAside(*form);
+}

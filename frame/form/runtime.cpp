@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime.h"
 
+#include "accessibility.h"
 #include "announcement.h"
 #include "outputarea.h"
 #include "runtimeerror.h"
@@ -40,6 +41,7 @@ void EndProgram() { throw ProgramEnd{0}; }
 std::optional<int> RunHandler(QWidget& form, const std::function<void()>& handler)
 {
     WaitForStepper(); // under "Paso a paso", gdb holds the program first
+    const SteppingAside aside(form);
     Announcement announcement(form);
     try {
         handler();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
+#include "accessibility.h"
 #include "announcement.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ public:
         // printed before the box are heard with it, not once the handler ends.
         box.setAccessibleDescription(Announcement::TakeLinesForDialog());
         box.exec();
+        SteppingAside::Again();
     }
 
     QString AskInput(const QString& prompt) override
@@ -54,7 +56,9 @@ public:
         // Screen readers speak a dialog's description after its title: the
         // lines printed before the prompt are heard before it takes the focus.
         dialog.setAccessibleDescription(Announcement::TakeLinesForDialog());
-        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        SteppingAside::Again();
+        return accepted ? dialog.textValue() : QString();
     }
 
     void EndProgram(int status) override { QCoreApplication::exit(status); }

@@ -37,6 +37,9 @@ does and then what must follow:
           as one); Orca speaks English role names ("push button", "text",
           "alert", "dialog", "notification"). The first step usually types
           and presses nothing: what the window says as it opens;
+  "within" seconds in which "hear" must be heard after the last key, where
+          a student would otherwise think the program stuck (without it,
+          a generous limit for a loaded machine);
   "whole" texts of "hear" that Orca must speak to their end, nothing cutting
           them short once it has fallen quiet (what it says after them
           waits its turn; a key or a window left cuts it);
@@ -67,7 +70,7 @@ sys.path.insert(0, TOOLS)
 import speech  # noqa: E402
 
 SECONDS_TO_HEAR = 15  # generous: CI shares two cores with the other tests
-STEP_FIELDS = {"type", "keys", "pace", "hear", "whole", "once", "focus", "exit", "why"}
+STEP_FIELDS = {"type", "keys", "pace", "hear", "within", "whole", "once", "focus", "exit", "why"}
 
 
 def scenario_path(program):
@@ -140,7 +143,7 @@ class SpeechTest(unittest.TestCase):
                 speech.press(key)
             where = f"{program}, step {number} ({step.get('why') or json.dumps(step, ensure_ascii=False)})"
             if "hear" in step:
-                heard = log.wait_to_hear(step["hear"], mark, SECONDS_TO_HEAR)
+                heard = log.wait_to_hear(step["hear"], mark, step.get("within", SECONDS_TO_HEAR))
                 if heard is None:
                     orca = "" if self.desktop.orca_running() else "Orca has stopped; "
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
