@@ -16,7 +16,9 @@
 // Beside it, the same start under plain gdb (`gdb -batch -ex run`): what a
 // program run by gdb costs; and Start() to the first pause when the step
 // driver clicks as soon as the window shows: the window, gdb attaching and
-// the handler's first stop.
+// the handler's first stop. Each engine figure twice: gdb started by Start(),
+// and gdb prepared ahead, as when the program is selected (Prepare(), then
+// the time a student takes to read the selected program's line).
 // Medians; the ratios are printed, not the times.
 #include "debugsession.h"
 #include "miparser.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -67,6 +70,25 @@ QProcessEnvironment DrivenEnvironment()
     environment.insert("STEP_DRIVER_ACTIONS", "cmdEj1");
     environment.insert("STEP_DRIVER_ANSWERS", "30000");
     return environment;
+}
+
+// The event loop run for a while.
+void Spend(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A session for CountLoops, prepared ahead or not.
+std::unique_ptr<DebugSession> Session(const SuiteLayout& layout, bool prepared)
+{
+    auto session = std::make_unique<DebugSession>(CountLoops(), layout);
+    if (prepared) {
+        session->Prepare();
+        Spend(1500);
+    }
+    return session;
 }
 
 // Waits, running the event loop, until the signal comes.
@@ -184,26 +206,28 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> engineStarts;
+    std::vector<double> engineStarts[2]; // by Start(), prepared ahead
+    std::vector<double> firstPauses[2];
     std::vector<double> plainStarts;
     std::vector<double> gdbStarts;
-    std::vector<double> firstPauses;
     for (int i = 0; i < starts; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        {
-            DebugSession session(CountLoops(), layout);
-            session.SetProgramEnvironment(DrivenEnvironment());
-            session.Start();
-            Await(session, &DebugSession::Paused);
-            firstPauses.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        engineStarts.push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
-            auto session = std::make_shared<DebugSession>(CountLoops(), layout);
-            session->SetProgramEnvironment(environment);
+        for (const bool prepared : {false, true}) {
+            std::unique_ptr<DebugSession> session = Session(layout, prepared);
+            session->SetProgramEnvironment(DrivenEnvironment());
+            QElapsedTimer timer;
+            timer.start();
             session->Start();
-            return [session] { session->Stop(); };
-        }));
+            Await(*session, &DebugSession::Paused);
+            firstPauses[prepared].push_back(timer.nsecsElapsed() / 1e6);
+        }
+        for (const bool prepared : {false, true}) {
+            std::shared_ptr<DebugSession> session = Session(layout, prepared);
+            engineStarts[prepared].push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
+                session->SetProgramEnvironment(environment);
+                session->Start();
+                return [session] { session->Stop(); };
+            }));
+        }
         gdbStarts.push_back(TimeToWindow([&](QProcessEnvironment environment) {
             auto gdb = std::make_shared<QProcess>();
             const QString preload = environment.value("LD_PRELOAD");
@@ -222,13 +246,16 @@ int main(int argc, char** argv)
     }
 
     const double stepRatio = Median(engineSteps) / Median(gdbSteps);
-    const double startRatio = Median(engineStarts) / Median(plainStarts);
+    const double startRatio = Median(engineStarts[false]) / Median(plainStarts);
+    const double preparedRatio = Median(engineStarts[true]) / Median(plainStarts);
     std::printf("Siguiente against gdb's -exec-next (%d steps): %.2f (at most 1.5)\n", steps, stepRatio);
-    std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 1.5)\n", starts,
-                startRatio);
+    std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 1.5); "
+                "with gdb prepared ahead: %.2f\n",
+                starts, startRatio, preparedRatio);
     std::printf("  gdb's own run of the program against the program alone: %.2f\n",
                 Median(gdbStarts) / Median(plainStarts));
-    std::printf("  first pause after a click as the window shows, against the program alone's window: %.2f\n",
-                Median(firstPauses) / Median(plainStarts));
-    return stepRatio <= 1.5 && startRatio <= 1.5 ? 0 : 1;
+    std::printf("  first pause after a click as the window shows, against the program alone's window: %.2f; "
+                "with gdb prepared ahead: %.2f\n",
+                Median(firstPauses[false]) / Median(plainStarts), Median(firstPauses[true]) / Median(plainStarts));
+    return stepRatio <= 1.5 && startRatio <= 1.5 && preparedRatio <= 1.5 ? 0 : 1;
 }

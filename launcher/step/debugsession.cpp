@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace launcher {
 
@@ -52,6 +53,7 @@ struct DebugSession::State {
     QString errorCatchpoint;
     SteppedProgram inferior;
     bool offered = false;  // the program waits before its first handler
+    bool gdbStarted = false;
     bool prepared = false; // gdb has read the program, its breakpoints and skips set
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
@@ -109,18 +111,31 @@ struct DebugSession::State {
         }
     }
 
+    // The program starts at once, as "Abrir" starts it, and gdb takes hold
+    // of it as soon as both are ready.
     void Start()
     {
-        const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
-        if (gdbPath.isEmpty())
-            return Fail(NoGdb());
-        if (!gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
-                                 layout.ProgramPath(program)}))
-            return Fail(NoGdb());
         phase = Phase::Starting;
-        // The program starts at once, as "Abrir" starts it, while gdb reads it.
-        if (!inferior.Start(layout.ProgramPath(program), environment, gdb.ProcessId()))
+        if (!unavailable.isEmpty()) // found while preparing
+            return Fail(std::exchange(unavailable, {}));
+        if (!gdbStarted && QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+            return Fail(NoGdb());
+        if (!inferior.Start(layout.ProgramPath(program), environment))
             return Fail(QStringLiteral("No se puede abrir %1.").arg(layout.ProgramPath(program)));
+        Prepare();
+    }
+
+    // gdb started and made ready: the program's file read, its breakpoints
+    // and skips set. A failure found before Start is said at Start.
+    void Prepare()
+    {
+        if (std::exchange(gdbStarted, true))
+            return;
+        const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdbPath.isEmpty()
+            || !gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
+                                    layout.ProgramPath(program)}))
+            return Fail(NoGdb());
         Send("-gdb-set mi-async on");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
         // The shared libraries' symbols are not read (see Attached): reading
@@ -398,6 +413,8 @@ struct DebugSession::State {
         if (phase == Phase::Ended || !unavailable.isEmpty())
             return;
         unavailable = reason;
+        if (phase == Phase::Idle) // preparing: said when stepping is asked for
+            return gdb.Exit(std::chrono::seconds(1));
         if (gdb.IsRunning())
             return End(); // Finished says why
         phase = Phase::Ended;
@@ -425,6 +442,8 @@ struct DebugSession::State {
         const bool starting = phase == Phase::Starting;
         inferior.Kill(); // gdb gone, the program is the launcher's alone
         inferior.Reap();
+        if (phase == Phase::Idle && unavailable.isEmpty())
+            unavailable = GdbEnded(); // while preparing: said at Start
         if (phase == Phase::Idle || phase == Phase::Ended)
             return;
         phase = Phase::Ended;
@@ -450,6 +469,12 @@ DebugSession::~DebugSession()
 
 void DebugSession::SetProgramEnvironment(const QProcessEnvironment& environment) { state_->environment = environment; }
 void DebugSession::SetTimeLimit(std::chrono::milliseconds limit) { state_->gdb.SetTimeLimit(limit); }
+
+void DebugSession::Prepare()
+{
+    if (state_->phase == State::Phase::Idle)
+        state_->Prepare();
+}
 
 void DebugSession::Start()
 {

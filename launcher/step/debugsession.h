@@ -51,7 +51,11 @@ public:
     // shorter in tests of a gdb that stops answering.
     void SetTimeLimit(std::chrono::milliseconds limit);
 
-    void Start();                      // gdb starts the program, breakpoints on program.handlers
+    // gdb started and made ready for the program before stepping is asked
+    // for (PreparedSession does it when a program is selected): Start then
+    // only starts the program. Nothing is said until Start.
+    void Prepare();
+    void Start();                      // the program starts, gdb holds it before its first handler
     void SetFollowing(bool following); // "Seguir": handlers reported as they start, without pausing
     void Next();                       // Siguiente (F10)
     void StepIn();                     // Entrar (F11): into the program's own routines only

@@ -27,7 +27,7 @@ SteppedProgram::~SteppedProgram()
         ::close(socket_);
 }
 
-bool SteppedProgram::Start(const QString& path, const QProcessEnvironment& environment, qint64 tracer)
+bool SteppedProgram::Start(const QString& path, const QProcessEnvironment& environment)
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -43,11 +43,11 @@ bool SteppedProgram::Start(const QString& path, const QProcessEnvironment& envir
     program_.setStandardOutputFile(QProcess::nullDevice());
     program_.setStandardErrorFile(QProcess::nullDevice());
     const pid_t launcher = ::getpid();
-    program_.setChildProcessModifier([launcher, programEnd, tracer] {
+    program_.setChildProcessModifier([launcher, programEnd] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != launcher)
             ::_exit(127);
-        ::prctl(PR_SET_PTRACER, tracer, 0, 0, 0); // Yama: gdb may attach; it survives exec
+        ::prctl(PR_SET_PTRACER, launcher, 0, 0, 0); // Yama: gdb, the launcher's child, may attach; survives exec
         ::fcntl(programEnd, F_SETFD, 0);           // the program's end, kept across exec
     });
     program_.start();

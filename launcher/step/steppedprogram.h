@@ -24,9 +24,9 @@ public:
     explicit SteppedProgram(QObject* parent = nullptr);
     ~SteppedProgram() override; // kills a program still running: gdb must have let it go
 
-    // Started with its output discarded; tracer (gdb) is named as the
-    // process that may attach to it where Yama restricts tracing.
-    bool Start(const QString& path, const QProcessEnvironment& environment, qint64 tracer);
+    // Started with its output discarded; where Yama restricts tracing, the
+    // launcher and its descendants (gdb) are named as its tracers.
+    bool Start(const QString& path, const QProcessEnvironment& environment);
     qint64 Id() const { return program_.processId(); }
     void Release(); // gdb holds it: its handlers may run
     // SIGKILL. A program gdb holds ends only once gdb has seen it end or let

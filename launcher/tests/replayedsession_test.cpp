@@ -122,6 +122,24 @@ private slots:
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
+    // gdb prepared ahead (when the program is selected) finds that the
+    // program cannot be stepped: nothing is said until stepping is asked for.
+    void aFailureWhilePreparingIsSaidAtStart()
+    {
+        FakeGdb gdb({QStringLiteral("suma-stripped.txt")});
+        DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        QSignalSpy unavailable(&session, &DebugSession::Unavailable);
+        session.Prepare();
+        QTRY_COMPARE(Descendants(), QList<pid_t>()); // gdb has gone
+        QCOMPARE(unavailable.size(), 0);
+        QVERIFY(!session.IsRunning());
+        session.Start();
+        QCOMPARE(unavailable.size(), 1);
+        QVERIFY(unavailable.at(0).at(0).toString().contains(QStringLiteral("ejercicios-resueltos-dbg")));
+        QVERIFY(!session.IsRunning());
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
     // What gdb answers that the run cannot go on from, and the sentence said.
     void gdbFaultsEndTheRunWithOneSentence_data()
     {
