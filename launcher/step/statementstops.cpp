@@ -36,7 +36,7 @@ RoutineCode RoutineCode::FromDisassembly(const mi::Value& answer)
             // gdb writes a jump as "jmp    0x5555555593b0 <f+1409>".
             const QStringList words = instruction[u"inst"].text().simplified().split(u' ');
             if (words.size() >= 2 && words[0] == u"jmp")
-                code.jumps_.append(words[1].toULongLong(nullptr, 16));
+                code.jumps_.insert(code.instructions_.last().first, words[1].toULongLong(nullptr, 16));
         }
     }
     std::sort(code.instructions_.begin(), code.instructions_.end());
@@ -52,7 +52,7 @@ int RoutineCode::LineAt(quint64 address) const
 QList<quint64> RoutineCode::JumpsInto(int line) const
 {
     QList<quint64> targets;
-    for (const quint64 target : jumps_) {
+    for (const quint64 target : jumps_) { // in no order: the caller sets breakpoints
         const auto found = std::lower_bound(instructions_.cbegin(), instructions_.cend(), std::pair<quint64, int>{target, 0});
         if (LineAt(target) == line && found != instructions_.cbegin() && std::prev(found)->second == line
             && !targets.contains(target))
@@ -144,8 +144,10 @@ int StatementStops::Shows(const QString& source, int line, const QString& gdbFun
     if (!statement) {
         // Its closing "}" once its statements are done; any other such line
         // ("{", "} else {", the clean-up of a statement) is no stop.
+        // A return's jump given the closing brace's line is the way there too.
         const StatementTable::Routine& found = table_.SourceOf(source)->routines[routine];
-        const bool end = line == found.last && pc >= EndOf(source, routine, code) && !current.endShown;
+        const quint64 endOf = EndOf(source, routine, code);
+        const bool end = line == found.last && (pc >= endOf || code.JumpAt(pc) >= endOf) && !current.endShown;
         if (!end && !(first && line != found.open))
             return 0;
         current.endShown = end;

@@ -27,12 +27,14 @@ public:
     // Where jumps land inside that line's code rather than at the start of a
     // run of it: gdb's steps, which stop only at such starts, run past them.
     QList<quint64> JumpsInto(int line) const;
+    // Where the jump at that address lands; 0 when it is no jump.
+    quint64 JumpAt(quint64 address) const { return jumps_.value(address); }
 
 private:
     int LineAt(quint64 address) const; // 0 when the address is not the routine's
 
     QList<std::pair<quint64, int>> instructions_; // address and line, by address
-    QList<quint64> jumps_;                        // where its jumps land
+    QHash<quint64, quint64> jumps_;               // its jumps, and where each lands
 };
 
 // Where the run stops, by statement: gdb stops at each start of a line's

@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(stops.TakeEnd(), 0);
     }
 
+    // The same return where g++ gives its jump the closing brace's line, a
+    // run of its own where gdb stops: shown on the return's line too.
+    void returnGivenTheClosingBracesLine()
+    {
+        StatementStops stops = Stops();
+        Enter(stops, Disassembly({{0x00, 11}, {0x08, 12}, {0x10, 13}, {0x28, 14}, {0x48, 17}, {0x50, 18}, {0x54, 22},
+                                  {0x58, 21}, {0x60, 22}, {0x68, 22}},
+                                 0x54, 0x60));
+        stops.Stepping(Step::Next);
+        const QString f = QStringLiteral("p/f.cpp");
+        QCOMPARE(stops.Shows(f, 13, kHandler, 0x10), 13);
+        QCOMPARE(stops.Shows(f, 18, kHandler, 0x50), 18);
+        QCOMPARE(stops.Shows(f, 22, kHandler, 0x54), 19);
+        QCOMPARE(stops.TakeEnd(), 22);
+    }
+
     // Entrar into the lambda: its static invoker is gone through by the same
     // step, its body is a stop named by the variable that holds it, and
     // Continuar passes every stop that is not a handler's.
