@@ -26,7 +26,7 @@ does. Format (lines are 1-based):
                         "condition": {"text": "...", "first": l, "last": l} (if, while, do, switch, for),
                         "init" / "increment": {...} (for), "range": {...} (range for),
                         "then" / "else" / "body": [first, last] (control statements),
-                        "declares": ["name", ...] (declarations),
+                        "declares": ["name", ...] (declarations), "static": true (of static data),
                         "calls": [{"name": "Invertido", "line": 31}]: calls of the program's own
                                  routines, lambdas by the name that holds them}]}}}
 """
@@ -188,7 +188,10 @@ class Program:
             entry["kind"] = SIMPLE.get(cursor.kind, "expression")
             entry["head"] = [entry["first"], entry["last"]]
             if cursor.kind == K.DECL_STMT:
-                entry["declares"] = [c.spelling for c in cursor.get_children() if c.kind == K.VAR_DECL]
+                variables = [c for c in cursor.get_children() if c.kind == K.VAR_DECL]
+                entry["declares"] = [c.spelling for c in variables]
+                if variables and all(c.storage_class == cindex.StorageClass.STATIC for c in variables):
+                    entry["static"] = True  # made once, before the routine first runs: no code of its own
             calls = []
             self.expression(relative, routine, cursor, calls)
             if calls:
