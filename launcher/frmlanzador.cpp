@@ -2,6 +2,7 @@
 #include "frmlanzador.h"
 
 #include "debugsession.h"
+#include "preparedsession.h"
 #include "announcement.h"
 #include "filter.h"
 #include "ui_frmLanzador.h"
@@ -21,7 +22,8 @@ constexpr int CatalogueIndex = Qt::UserRole;
 } // namespace
 
 frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmLanzador>()), layout_(std::move(layout))
+    : QWidget(parent), ui(std::make_unique<Ui::frmLanzador>()), layout_(std::move(layout)),
+      prepared_(std::make_unique<PreparedSession>(layout_))
 {
     ui->setupUi(this);
     // The suite's "Acerca de", one line beside "Salir".
@@ -143,6 +145,7 @@ void frmLanzador::SpeakSelectedRow()
 void frmLanzador::lstProgramas_Changed()
 {
     const CourseProgram* program = SelectedProgram();
+    prepared_->Select(program);
     FollowSelectionWhileStepping(program);
     ui->cmdAbrir->setEnabled(program);
     ui->cmdCodigo->setEnabled(program);
@@ -247,7 +250,7 @@ void frmLanzador::cmdPaso_Clicked()
 
 void frmLanzador::StartStepping(const CourseProgram& program)
 {
-    ui->pasPaso->Run(std::make_unique<DebugSession>(program, layout_));
+    ui->pasPaso->Run(prepared_->Take(program));
 }
 
 // The program's files, the handlers file first and shown at once.

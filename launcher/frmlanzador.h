@@ -13,6 +13,8 @@ namespace Ui {
 class frmLanzador;
 }
 
+class PreparedSession;
+
 // The suite's window: the programs grouped by topic and narrowed by the
 // filter as one types; the selected one described with a picture of its
 // window, opened as a process of its own, and its code shown beside it.
@@ -46,6 +48,7 @@ private:
 
     std::unique_ptr<Ui::frmLanzador> ui;
     const SuiteLayout layout_;
+    std::unique_ptr<PreparedSession> prepared_; // gdb ready for the selected program
     const CourseProgram* stepped_ = nullptr; // the program of the step view's run
     bool leftStepped_ = false;               // the selection has left it, and the step view said so
 };

@@ -5,6 +5,7 @@
 // are met on every run. Each ends the run with one Spanish sentence and
 // leaves no process behind.
 #include "debugsession.h"
+#include "preparedsession.h"
 #include "misuse.h"
 
 #include <QDir>
@@ -137,6 +138,32 @@ private slots:
         QCOMPARE(unavailable.size(), 1);
         QVERIFY(unavailable.at(0).at(0).toString().contains(QStringLiteral("ejercicios-resueltos-dbg")));
         QVERIFY(!session.IsRunning());
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
+    // The selected program's gdb is started once the selection rests, is
+    // kept while the selection comes back to it, and "Paso a paso" on that
+    // program uses it.
+    void theSelectedProgramsGdbIsReadyAhead()
+    {
+        FakeGdb gdb({QStringLiteral("suma-start.txt")});
+        PreparedSession prepared(SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        prepared.Select(&Suma());
+        QCOMPARE(Descendants(), QList<pid_t>()); // not while the selection moves
+        QTRY_COMPARE(Descendants().size(), 1);
+        const pid_t sumaGdb = Descendants().value(0);
+        prepared.Select(nullptr);
+        prepared.Select(&Suma());
+        QTest::qWait(600);
+        QCOMPARE(Descendants(), QList<pid_t>{sumaGdb});
+
+        std::unique_ptr<DebugSession> session = prepared.Take(Suma());
+        QSignalSpy paused(session.get(), &DebugSession::Paused);
+        session->Start();
+        QVERIFY(paused.wait(10000));
+        QVERIFY(Descendants().contains(sumaGdb));
+        QCOMPARE(Descendants().size(), 2); // that gdb and the program
+        session.reset();
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "debugsession.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace launcher {
+
+// gdb made ready for the selected program once the selection rests, so that
+// "Paso a paso" starts the program as quickly as "Abrir" does: gdb's start
+// and its reading of the program happen while the student reads the
+// program's line, not after the click. One gdb at a time.
+class PreparedSession : public QObject {
+    Q_OBJECT
+public:
+    explicit PreparedSession(SuiteLayout layout, QObject* parent = nullptr);
+    ~PreparedSession() override;
+
+    void Select(const CourseProgram* program); // the selected program, or none
+    // The session for the program: the prepared one when it is this
+    // program's, a new one otherwise.
+    std::unique_ptr<DebugSession> Take(const CourseProgram& program);
+
+private:
+    const SuiteLayout layout_;
+    const CourseProgram* selected_ = nullptr;
+    const CourseProgram* preparedFor_ = nullptr;
+    std::unique_ptr<DebugSession> session_;
+    QTimer rest_;
+};
+
+} // namespace launcher
