@@ -124,6 +124,7 @@ QList<quint64> StatementStops::ReturnPaths(const QString& source, int line, cons
 
 int StatementStops::Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc)
 {
+    leavingInvoker_ = IsLambdaInvoker(gdbFunction) && step_ == Step::Out;
     if (IsLambdaInvoker(gdbFunction) || step_ == Step::Continue) // Continuar stops at handlers only
         return 0;
     const int routine = table_.RoutineAt(source, line, IsLambda(gdbFunction));
@@ -186,7 +187,9 @@ const StatementTable::Statement* StatementStops::CodelessReturnAfter(const QStri
 
 Step StatementStops::StepOn() const
 {
-    return step_ == Step::Out || step_ == Step::None ? Step::Next : step_;
+    if (step_ == Step::Out) // out of the lambda's invoker too; from a piece of a statement, on to the next
+        return leavingInvoker_ ? Step::Out : Step::Next;
+    return step_ == Step::None ? Step::Next : step_;
 }
 
 } // namespace launcher

@@ -100,6 +100,7 @@ private:
     QList<Call> calls_;
     Step step_ = Step::None;
     int pendingEnd_ = 0;
+    bool leavingInvoker_ = false; // Salir de la rutina stopped in a lambda's invoker
 };
 
 } // namespace launcher

@@ -167,6 +167,9 @@ private slots:
         QCOMPARE(stops.Shows(f, 21, QStringLiteral("operator()"), 0x200), 21);
         QCOMPARE(stops.At(f, 21, QStringLiteral("operator()")).function, QStringLiteral("twice"));
         QCOMPARE(stops.At(f, 21, kHandler).function, QStringLiteral("Handler"));
+        stops.Stepping(Step::Out); // back out through the invoker to where the lambda was called
+        QCOMPARE(stops.Shows(f, 21, QStringLiteral("_FUN"), 0x100), 0);
+        QCOMPARE(stops.StepOn(), Step::Out);
         stops.Stepping(Step::Continue);
         QCOMPARE(stops.Shows(f, 22, kHandler, 0x68), 0);
         QCOMPARE(stops.StepOn(), Step::Continue);
