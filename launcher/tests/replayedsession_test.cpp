@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
+    // A click on "Salir" as soon as the window shows, while gdb never takes
+    // hold of the program: the handler waits for gdb rather than run
+    // unpaused (the program would end by itself), and the run ends when
+    // gdb's time is up.
+    void aClickWaitsUntilGdbHoldsTheProgram()
+    {
+        FakeGdb gdb({QStringLiteral("fault-attach-hangs.txt"), QStringLiteral("suma-start.txt")});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^gdb: no answer in time to -target-attach")));
+        DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STEP_DRIVER));
+        environment.insert(QStringLiteral("STEP_DRIVER_ACTIONS"), QStringLiteral("cmdSalir"));
+        session.SetProgramEnvironment(environment);
+        session.SetTimeLimit(1500ms);
+        QSignalSpy unavailable(&session, &DebugSession::Unavailable);
+        QSignalSpy ended(&session, &DebugSession::Ended);
+        session.Start();
+        QVERIFY(unavailable.wait(10000));
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
     // What gdb answers that the run cannot go on from, and the sentence said.
     void gdbFaultsEndTheRunWithOneSentence_data()
     {
