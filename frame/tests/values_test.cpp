@@ -2,7 +2,8 @@
 // The value rules the programs rely on: regional conversions under Spanish
 // and English settings, rounding and checked whole numbers, arithmetic on
 // doubles, number texts, text functions, the generator, today's date and
-// arrays. Every run-time error is checked by its kind.
+// arrays. Every run-time error is checked by its kind, and each place that
+// raises one by the cause it explains with its values.
 #include "values.h"
 
 #include "freshprocess.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -38,6 +40,20 @@ void CheckComputation()
     QCOMPARE(ErrorOf([&] { computed = computation(); }), error);
     if (!error)
         QCOMPARE(computed, result);
+}
+
+// Something a program does that may raise a run-time error.
+using Action = std::function<void()>;
+
+// The error an action raised; empty when it raised none.
+std::optional<RunTimeError> RaisedBy(const Action& action)
+{
+    try {
+        action();
+    } catch (const RunTimeError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 // The types of mixed operations: 16 and 32 bits widen to 32, a double makes a double.
@@ -89,6 +105,10 @@ private slots:
     void reseedingChangesTheSequence();
     void todayCanBeFixed();
     void arraysAreZeroFilledWithinTheirBounds();
+
+    void errorsExplainTheirCauseWithTheirValues_data();
+    void errorsExplainTheirCauseWithTheirValues();
+    void errorKindLiesRightAfterTheVtablePointer();
 };
 
 void ValuesTest::cleanup() { SetTodayForTesting(QDate()); }
@@ -619,6 +639,122 @@ void ValuesTest::arraysAreZeroFilledWithinTheirBounds()
     QCOMPARE(ErrorOf([&] { marks[6] = 1; }), outside);
     QCOMPARE(ErrorOf([&] { values[-3] = 1; }), outside);
     QCOMPARE(ErrorOf([&] { values[3] = 1; }), outside);
+}
+
+void ValuesTest::errorsExplainTheirCauseWithTheirValues_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<QString>("cause");
+
+    const QString int16 = QStringLiteral("un Int16 (de -32768 a 32767)");
+    const QString int32 = QStringLiteral("un Int32 (de -2147483648 a 2147483647)");
+    const QString doubles = QStringLiteral("un double (de -1,79769313486231e+308 a 1,79769313486231e+308)");
+    const auto row = [](const char* name, const Action& action, ErrorKind kind, const QString& cause) {
+        QTest::newRow(name) << kSpanish << action << kind << cause;
+    };
+
+    const ErrorKind overflow = ErrorKind::Overflow;
+    row("*= as in the factorial of 13", [] {
+        Int32 f = 479001600;
+        const Int16 i = 13;
+        f *= i;
+    }, overflow, "479001600 × 13 = 6227020800, que no cabe en " + int32);
+    row("++ past the top", [] {
+        Int16 i = 32767;
+        ++i;
+    }, overflow, "32767 + 1 = 32768, que no cabe en " + int16);
+    row("a negative right operand in parentheses", [] { Int16(32767) - Int16(-1); }, overflow,
+        "32767 - (-1) = 32768, que no cabe en " + int16);
+    row("negation of the bottom", [] { -Int16(-32768); }, overflow, "-(-32768) = 32768, que no cabe en " + int16);
+    row("IntDiv of the bottom by -1", [] { IntDiv(Int16(-32768), -1); }, overflow,
+        "IntDiv(-32768, -1) = 32768, que no cabe en " + int16);
+    row("mixed widths widen to 32 bits", [] { Int16(30000) * Int32(100000); }, overflow,
+        "30000 × 100000 = 3000000000, que no cabe en " + int32);
+    row("a 32-bit value stored in 16 bits", [] { static_cast<Int16>(Int32(40000)); }, overflow,
+        "40000 no cabe en " + int16);
+    row("a double that rounds out of range", [] { Int16(32767.5); }, overflow,
+        "32767,5 se redondea a 32768, que no cabe en " + int16);
+    row("a whole double out of range", [] { ToLong(1e10); }, overflow, "10000000000 no cabe en " + int32);
+    row("a text read into 16 bits", [] { ToInteger("40000"); }, overflow, "40000 no cabe en " + int16);
+    row("a whole number times a double", [] { Int16(2) * 1e308; }, overflow,
+        "2 × 1e+308 = 2e+308, que no cabe en " + doubles);
+    row("a double quotient", [] { Divide(1e308, 1e-10); }, overflow,
+        "1e+308 / 1e-10 = 1e+318, que no cabe en " + doubles);
+    row("a power", [] { Power(10, 400); }, overflow, "10 elevado a 400 = 1e+400, que no cabe en " + doubles);
+    row("a power beyond every type", [] { Power(10, 1e6); }, overflow,
+        "10 elevado a 1000000 da un número que no cabe en " + doubles);
+    row("CheckFinite knows only the result", [] { CheckFinite(1e308 * 10); }, overflow,
+        "el resultado no cabe en " + doubles);
+    row("a text beyond the doubles", [] { ToDouble("1e400"); }, overflow, "\"1e400\" no cabe en " + doubles);
+    row("LeadingValue beyond the doubles", [] { LeadingValue(" 1e400 euros"); }, overflow,
+        "\"1e400\" no cabe en " + doubles);
+
+    const ErrorKind notANumber = ErrorKind::TypeMismatch;
+    row("letters after the digits", [] { ToLong("12a"); }, notANumber, "\"12a\" no es un número");
+    row("empty text", [] { ToInteger(""); }, notANumber, "\"\" no es un número");
+    row("quotes, line breaks, tabs and backslashes as the code writes them",
+        [] { ToDouble("dijo \"7\"\r\n\t\\"); }, notANumber, R"("dijo \"7\"\r\n\t\\" no es un número)");
+
+    const ErrorKind byZero = ErrorKind::DivisionByZero;
+    row("/ on whole numbers", [] { Int16(7) / Int16(0); }, byZero, "7 / 0: división entre cero");
+    row("Divide", [] { Divide(-2.5, 0); }, byZero, "-2,5 / 0: división entre cero");
+    row("IntDiv", [] { IntDiv(Int16(7), 0); }, byZero, "IntDiv(7, 0): división entre cero");
+    row("Mod", [] { Mod(Int32(-7), 0); }, byZero, "Mod(-7, 0): división entre cero");
+    row("zero to a negative power", [] { Power(0, -1); }, byZero, "0 elevado a -1: división entre cero");
+
+    const ErrorKind outside = ErrorKind::IndexOutOfRange;
+    row("index past the top", [] { Array<Int16>(1, 10)[11]; }, outside,
+        "el índice 11 está fuera de los límites del vector (de 1 a 10)");
+    row("index below the bottom", [] { Array<double>(-2, 2)[-3]; }, outside,
+        "el índice -3 está fuera de los límites del vector (de -2 a 2)");
+
+    const ErrorKind invalid = ErrorKind::InvalidArgument;
+    row("square root of a negative", [] { SquareRoot(-2.25); }, invalid, "-2,25 es negativo y no tiene raíz cuadrada");
+    row("negative base to a fraction", [] { Power(-8, 0.5); }, invalid,
+        "-8 elevado a 0,5: una base negativa solo admite exponentes enteros");
+    row("Substring from position 0", [] { Substring("Hola", 0, 1); }, invalid,
+        "Substring desde la posición 0: la primera posición es la 1");
+    row("Substring of a negative count", [] { Substring("Hola", 1, -1); }, invalid,
+        "Substring de -1 caracteres: el número de caracteres no puede ser negativo");
+    row("CharCode of an empty text", [] { CharCode(""); }, invalid,
+        "CharCode de \"\": el texto está vacío y no tiene ningún carácter");
+
+    // Numbers follow the regional settings, as the Variables table writes them.
+    QTest::newRow("en decimal period") << kEnglish << Action([] { Divide(-2.5, 0); }) << byZero
+                                       << "-2.5 / 0: división entre cero";
+    QTest::newRow("en doubles' range") << kEnglish << Action([] { CheckFinite(-1e308 * 10); }) << overflow
+                                       << "el resultado no cabe en un double (de -1.79769313486231e+308 a "
+                                          "1.79769313486231e+308)";
+}
+
+void ValuesTest::errorsExplainTheirCauseWithTheirValues()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(Action, action);
+    QFETCH(ErrorKind, kind);
+    QFETCH(QString, cause);
+
+    const RegionalSettings settings(locale);
+    const std::optional<RunTimeError> error = RaisedBy(action);
+    QVERIFY2(error, "the action raised no error");
+    QCOMPARE(Raised(error->kind()), Raised(kind));
+    QCOMPARE(error->cause(), cause);
+    QCOMPARE(error->message(), RunTimeError(kind).message()); // the message box says what it always said
+}
+
+// The step-through view reads the kind of a thrown error with gdb, without
+// calling the program's code: an int right after the vtable pointer.
+void ValuesTest::errorKindLiesRightAfterTheVtablePointer()
+{
+    for (const ErrorKind kind : {ErrorKind::Overflow, ErrorKind::TypeMismatch, ErrorKind::DivisionByZero,
+                                 ErrorKind::InvalidArgument, ErrorKind::IndexOutOfRange}) {
+        const RunTimeError error(kind, QStringLiteral("una causa"));
+        int read = -1;
+        std::memcpy(&read, reinterpret_cast<const char*>(&error) + sizeof(void*), sizeof read);
+        QCOMPARE(read, int(kind));
+    }
 }
 
 QTEST_GUILESS_MAIN(ValuesTest)

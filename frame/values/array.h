@@ -2,6 +2,7 @@
 #pragma once
 
 #include "checked.h"
+#include "raise.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ private:
     std::size_t Offset(Int32 index) const
     {
         if (index < low_ || index > high_)
-            throw RunTimeError(ErrorKind::IndexOutOfRange);
+            RaiseIndexOutOfRange(index.value(), low_.value(), high_.value());
         return std::size_t(index.value() - low_.value());
     }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arithmetic.h"
-#include "runtimeerror.h"
+#include "raise.h"
 
 #include <cmath>
 #include <concepts>
@@ -19,6 +19,7 @@ public:
     using Rep = T;
     static constexpr T Min = std::numeric_limits<T>::min();
     static constexpr T Max = std::numeric_limits<T>::max();
+    static constexpr int Bits = std::numeric_limits<T>::digits + 1;
 
     constexpr Checked() = default;
 
@@ -45,23 +46,50 @@ public:
     Checked& operator--() { return *this -= 1; }
     Checked operator++(int) { const Checked old = *this; ++*this; return old; }
     Checked operator--(int) { const Checked old = *this; --*this; return old; }
-    Checked operator-() const { return Checked(-static_cast<long long>(value_)); }
+    Checked operator-() const { return Result(0, Operation::Negate, value_, -static_cast<long long>(value_)); }
 
-    friend Checked operator+(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) + b.value_); }
-    friend Checked operator-(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) - b.value_); }
-    friend Checked operator*(Checked a, Checked b) { return Checked(static_cast<long long>(a.value_) * b.value_); }
+    friend Checked operator+(Checked a, Checked b)
+    {
+        return Result(a.value_, Operation::Add, b.value_, static_cast<long long>(a.value_) + b.value_);
+    }
+    friend Checked operator-(Checked a, Checked b)
+    {
+        return Result(a.value_, Operation::Subtract, b.value_, static_cast<long long>(a.value_) - b.value_);
+    }
+    friend Checked operator*(Checked a, Checked b)
+    {
+        return Result(a.value_, Operation::Multiply, b.value_, static_cast<long long>(a.value_) * b.value_);
+    }
     // "/" always divides as doubles; IntDiv and Mod below divide whole numbers.
     friend double operator/(Checked a, Checked b) { return Divide(a.value_, b.value_); }
     friend constexpr auto operator<=>(Checked a, Checked b) = default;
     friend constexpr bool operator==(Checked a, Checked b) = default;
 
     // With a double on either side the operation is done in doubles.
-    template <std::floating_point F> friend double operator+(Checked a, F b) { return CheckFinite(a.value_ + b); }
-    template <std::floating_point F> friend double operator+(F a, Checked b) { return CheckFinite(a + b.value_); }
-    template <std::floating_point F> friend double operator-(Checked a, F b) { return CheckFinite(a.value_ - b); }
-    template <std::floating_point F> friend double operator-(F a, Checked b) { return CheckFinite(a - b.value_); }
-    template <std::floating_point F> friend double operator*(Checked a, F b) { return CheckFinite(a.value_ * b); }
-    template <std::floating_point F> friend double operator*(F a, Checked b) { return CheckFinite(a * b.value_); }
+    template <std::floating_point F> friend double operator+(Checked a, F b)
+    {
+        return CheckFinite(a.value_, Operation::Add, b, a.value_ + b);
+    }
+    template <std::floating_point F> friend double operator+(F a, Checked b)
+    {
+        return CheckFinite(a, Operation::Add, b.value_, a + b.value_);
+    }
+    template <std::floating_point F> friend double operator-(Checked a, F b)
+    {
+        return CheckFinite(a.value_, Operation::Subtract, b, a.value_ - b);
+    }
+    template <std::floating_point F> friend double operator-(F a, Checked b)
+    {
+        return CheckFinite(a, Operation::Subtract, b.value_, a - b.value_);
+    }
+    template <std::floating_point F> friend double operator*(Checked a, F b)
+    {
+        return CheckFinite(a.value_, Operation::Multiply, b, a.value_ * b);
+    }
+    template <std::floating_point F> friend double operator*(F a, Checked b)
+    {
+        return CheckFinite(a, Operation::Multiply, b.value_, a * b.value_);
+    }
     template <std::floating_point F> friend double operator/(Checked a, F b) { return Divide(a.value_, b); }
     template <std::floating_point F> friend double operator/(F a, Checked b) { return Divide(a, b.value_); }
     template <std::floating_point F> friend auto operator<=>(Checked a, F b) { return a.value_ <=> b; }
@@ -77,11 +105,22 @@ public:
         return static_cast<long long>(a.value_) == static_cast<long long>(b);
     }
 
+    // The result of an operation, worked out exactly in 64 bits: stored when
+    // it fits, else the overflow error, explained with the operation.
+    static constexpr Checked Result(long long left, Operation operation, long long right, long long exact)
+    {
+        if (exact < Min || exact > Max)
+            RaiseOverflow(left, operation, right, exact, Bits);
+        Checked result;
+        result.value_ = static_cast<T>(exact);
+        return result;
+    }
+
 private:
     static constexpr T Fit(long long value)
     {
         if (value < Min || value > Max)
-            throw RunTimeError(ErrorKind::Overflow);
+            RaiseOutOfRange(value, Bits);
         return static_cast<T>(value);
     }
 
@@ -89,7 +128,7 @@ private:
     {
         const double rounded = std::nearbyint(value); // half to even under the default rounding mode
         if (!(rounded >= Min && rounded <= Max))      // also rejects NaN
-            throw RunTimeError(ErrorKind::Overflow);
+            RaiseRoundedOutOfRange(value, Bits);
         return static_cast<T>(rounded);
     }
 
@@ -125,16 +164,19 @@ template <typename T>
 Checked<T> IntDiv(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
 {
     if (divisor.value() == 0)
-        throw RunTimeError(ErrorKind::DivisionByZero);
-    return Checked<T>(static_cast<long long>(dividend.value()) / divisor.value()); // -32768 divided by -1 overflows
+        RaiseDivisionByZero(dividend.value(), Operation::IntDiv, 0);
+    // -32768 divided by -1 overflows
+    return Checked<T>::Result(dividend.value(), Operation::IntDiv, divisor.value(),
+                              static_cast<long long>(dividend.value()) / divisor.value());
 }
 
 template <typename T>
 Checked<T> Mod(Checked<T> dividend, std::type_identity_t<Checked<T>> divisor)
 {
     if (divisor.value() == 0)
-        throw RunTimeError(ErrorKind::DivisionByZero);
-    return Checked<T>(static_cast<long long>(dividend.value()) % divisor.value());
+        RaiseDivisionByZero(dividend.value(), Operation::Mod, 0);
+    return Checked<T>::Result(dividend.value(), Operation::Mod, divisor.value(),
+                              static_cast<long long>(dividend.value()) % divisor.value());
 }
 
 template <typename A, typename B> requires MixedWidths<A, B>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "conversions.h"
 
+#include "runtimeerror.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -56,8 +58,10 @@ double RegionalOrError(const QString& text)
 {
     const std::optional<double> value = ParseRegional(text);
     if (!value)
-        throw RunTimeError(ErrorKind::TypeMismatch);
-    return CheckFinite(*value);
+        throw RunTimeError(ErrorKind::TypeMismatch, QuotedText(text) + QStringLiteral(" no es un número"));
+    if (!std::isfinite(*value))
+        RaiseBeyondDoubles(QuotedText(text));
+    return *value;
 }
 
 QString WithRegionalDecimal(QString plain)
@@ -75,7 +79,10 @@ double LeadingValue(const QString& text)
     const QRegularExpressionMatch match = leading.match(compact);
     if (!match.hasMatch())
         return 0;
-    return CheckFinite(match.captured(0).toDouble());
+    const double value = match.captured(0).toDouble();
+    if (!std::isfinite(value))
+        RaiseBeyondDoubles(QuotedText(match.captured(0)));
+    return value;
 }
 
 bool IsNumericText(const QString& text)
@@ -89,6 +96,22 @@ Int16 ToInteger(const QString& text) { return Int16(RegionalOrError(text)); }
 Int16 ToInteger(double value) { return Int16(value); }
 Int32 ToLong(const QString& text) { return Int32(RegionalOrError(text)); }
 Int32 ToLong(double value) { return Int32(value); }
+
+QString QuotedText(const QString& text)
+{
+    QString written = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\r': written += QStringLiteral("\\r"); break;
+        case u'\n': written += QStringLiteral("\\n"); break;
+        case u'\t': written += QStringLiteral("\\t"); break;
+        case u'"': written += QStringLiteral("\\\""); break;
+        case u'\\': written += QStringLiteral("\\\\"); break;
+        default: written += c;
+        }
+    }
+    return written + u'"';
+}
 
 QString NumberText(double value)
 {

@@ -26,6 +26,10 @@ Int16 ToInteger(double value);
 Int32 ToLong(const QString& text);
 Int32 ToLong(double value);
 
+// A text as the code would write it: in double quotes, with its line breaks,
+// tabs, quotes and backslashes escaped.
+QString QuotedText(const QString& text);
+
 // A number as the programs show it: regional decimal separator, no grouping,
 // no blanks, at most 15 significant digits and no trailing zeros.
 QString NumberText(double value);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtimeerror.h"
 
+#include <utility>
+
 namespace {
 
 QString MessageFor(ErrorKind kind)
@@ -17,7 +19,10 @@ QString MessageFor(ErrorKind kind)
 
 } // namespace
 
-RunTimeError::RunTimeError(ErrorKind kind) : kind_(kind), utf8_(MessageFor(kind).toUtf8()) {}
+RunTimeError::RunTimeError(ErrorKind kind, QString cause)
+    : kind_(kind), cause_(std::move(cause)), utf8_(MessageFor(kind).toUtf8())
+{
+}
 
 QString RunTimeError::message() const { return MessageFor(kind_); }
 

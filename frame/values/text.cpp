@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "text.h"
 
+#include "conversions.h"
+#include "runtimeerror.h"
+
 #include <array>
 
 namespace {
@@ -47,15 +50,25 @@ Int32 Length(const QString& text) { return Int32(text.size()); }
 
 QString Substring(const QString& text, Int32 start, Int32 count)
 {
-    if (start.value() < 1 || count.value() < 0)
-        throw RunTimeError(ErrorKind::InvalidArgument);
+    if (start.value() < 1) {
+        throw RunTimeError(ErrorKind::InvalidArgument,
+                           QStringLiteral("Substring desde la posición %1: la primera posición es la 1")
+                               .arg(start.value()));
+    }
+    if (count.value() < 0) {
+        throw RunTimeError(ErrorKind::InvalidArgument,
+                           QStringLiteral("Substring de %1 caracteres: el número de caracteres no puede ser negativo")
+                               .arg(count.value()));
+    }
     return text.mid(start.value() - 1, count.value());
 }
 
 Int16 CharCode(const QString& text)
 {
-    if (text.isEmpty())
-        throw RunTimeError(ErrorKind::InvalidArgument);
+    if (text.isEmpty()) {
+        throw RunTimeError(ErrorKind::InvalidArgument,
+                           QStringLiteral("CharCode de \"\": el texto está vacío y no tiene ningún carácter"));
+    }
     return Int16(WindowsCode(text[0]));
 }
 
