@@ -16,17 +16,22 @@ does. Format (lines are 1-based):
         "routines": [{"name": "cmdSum_Click" | the variable or parameter that holds a lambda,
                       "qualified": "suma::frmSuma::cmdSum_Click" (not for lambdas),
                       "kind": "function" | "method" | "lambda", "handler": true|false,
-                      "first": <first line>, "open": <line of its body's {>, "last": <line of its }>}],
+                      "first": <first line>, "open": <line of its body's {>, "last": <line of its }>,
+                      "parameters": ["name", ...]}],
         "statements": [{"routine": <index in routines>,
                         "kind": "if" | "while" | "for" | "do" | "switch" | "return" | "declaration"
                                 | "expression" | "break" | "continue" | "case" | "default" | "try" | ...,
                         "first": <first line>, "last": <last line>,
                         "head": [<first>, <last>]: the lines where a stop is this statement's
                                 (a control statement's keyword and parenthesis; all its lines otherwise),
-                        "condition": {"text": "...", "first": l, "last": l} (if, while, do, switch, for),
+                        "condition": {"text": "...", "first": l, "last": l,
+                                      "reads": ["i", "n"]: the variables and parameters it names}
+                                     (if, while, do, switch, for),
                         "init" / "increment": {...} (for), "range": {...} (range for),
                         "then" / "else" / "body": [first, last] (control statements),
                         "declares": ["name", ...] (declarations), "static": true (of static data),
+                        "prompt": "Introduce el número n": the question of the one InputPrompt
+                                  the statement calls, when the code writes it as one literal,
                         "calls": [{"name": "Invertido", "line": 31}]: calls of the program's own
                                  routines, lambdas by the name that holds them}]}}}
 """
@@ -146,6 +151,7 @@ class Program:
             "first": cursor.extent.start.line,
             "open": body.extent.start.line,
             "last": body.extent.end.line,
+            "parameters": [c.spelling for c in cursor.get_children() if c.kind == K.PARM_DECL],
         }
         if not lambda_:
             routine["qualified"] = qualified_name(cursor)
@@ -192,6 +198,9 @@ class Program:
                 entry["declares"] = [c.spelling for c in variables]
                 if variables and all(c.storage_class == cindex.StorageClass.STATIC for c in variables):
                     entry["static"] = True  # made once, before the routine first runs: no code of its own
+            prompt = prompt_of(cursor)
+            if prompt is not None:
+                entry["prompt"] = prompt
             calls = []
             self.expression(relative, routine, cursor, calls)
             if calls:
@@ -210,6 +219,7 @@ class Program:
             open_, close = matching(tokens, keyword)
             entry["head"] = [tokens[keyword].extent.start.line, entry["last"]]
             entry["condition"] = part(tokens[open_ + 1], tokens[close - 1])
+            entry["condition"]["reads"] = reads(cursor, tokens[open_ + 1], tokens[close - 1])
             entry["body"] = [body.extent.start.line, body.extent.end.line]
             self.expression(relative, routine, condition, calls)
             self.statement(relative, routine, body)
@@ -222,10 +232,13 @@ class Program:
                 for name, piece in zip(("init", "condition", "increment"), parts):
                     if piece:
                         entry[name] = part(piece[0], piece[-1])
+                if parts[1:2] and parts[1]:
+                    entry["condition"]["reads"] = reads(cursor, parts[1][0], parts[1][-1])
             elif cursor.kind == K.CXX_FOR_RANGE_STMT:
                 entry["range"] = part(inside[0], inside[-1])
             elif inside:
                 entry["condition"] = part(inside[0], inside[-1])
+                entry["condition"]["reads"] = reads(cursor, inside[0], inside[-1])
             after = tokens[close].extent.end.offset
             branches = [c for c in children if c.extent.start.offset >= after]
             for child in children:
@@ -293,6 +306,35 @@ def qualified_name(cursor):
             names.append("(anonymous namespace)")  # as gdb writes it
         cursor = cursor.semantic_parent
     return "::".join(reversed(names))
+
+
+def reads(cursor, first, last):
+    """The variables and parameters named between two tokens of the statement, once each, in order."""
+    start, end = first.extent.start.offset, last.extent.end.offset
+    names = []
+    for child in cursor.walk_preorder():
+        if child.kind != K.DECL_REF_EXPR or child.referenced is None \
+                or child.referenced.kind not in (K.VAR_DECL, K.PARM_DECL):
+            continue
+        if start <= child.extent.start.offset and child.extent.end.offset <= end and child.spelling not in names:
+            names.append(child.spelling)
+    return names
+
+
+def prompt_of(cursor):
+    """The question of the statement's one call of the frame's InputPrompt,
+    when its argument is a single string literal with no escapes."""
+    prompts = [c for c in cursor.walk_preorder() if c.kind == K.CALL_EXPR and c.spelling == "InputPrompt"]
+    if len(prompts) != 1:
+        return None
+    arguments = list(prompts[0].get_arguments())
+    tokens = list(arguments[0].get_tokens()) if arguments else []
+    if len(tokens) != 1 or tokens[0].kind != cindex.TokenKind.LITERAL:
+        return None
+    literal = tokens[0].spelling
+    if not (literal.startswith('"') and literal.endswith('"')) or "\\" in literal:
+        return None
+    return literal[1:-1]
 
 
 def matching(tokens, start):

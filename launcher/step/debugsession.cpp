@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "debugsession.h"
 
+#include "explainer.h"
 #include "gdbchannel.h"
 #include "miparser.h"
 #include "statementstops.h"
@@ -60,6 +61,10 @@ struct DebugSession::State {
     CallTracker calls;
     StatementStops stops;
     StepStop lastStop;
+    Explainer explainer{stops.Table()};
+    bool explaining = true;
+    Step stepping = Step::None; // the step that the next pause ends
+    QString returned;           // the value gdb says the routine left by Salir returned
     QTimer resumed;
 
     State(DebugSession& session, const CourseProgram& course, const SuiteLayout& suite)
@@ -240,6 +245,8 @@ struct DebugSession::State {
     void Stopped(const mi::Value& results)
     {
         resumed.stop();
+        if (const QString value = results[u"return-value"].text(); !value.isEmpty())
+            returned = value; // on the first stop after Salir, before any stepping on
         const QString reason = results[u"reason"].text();
         if (reason.startsWith(u"exited")) {
             exitStatus = reason == u"exited" ? results[u"exit-code"].text().toInt(nullptr, 8) : reason == u"exited-normally" ? 0 : 1;
@@ -256,6 +263,7 @@ struct DebugSession::State {
         if (handlerBreakpoints.contains(breakpoint)) {
             calls.Reset();
             stops.Reset();
+            explainer.Reset();
             if (following) {
                 stops.Stepping(Step::Continue);
                 emit self.HandlerStarted(StopAt(frame));
@@ -313,8 +321,12 @@ struct DebugSession::State {
 
     void Pause(const StepStop& at)
     {
-        Report(at, [this](const StepStop& stop) {
+        Report(at, [this](const StepStop& described) {
             phase = Phase::Paused;
+            StepStop stop = described;
+            if (explaining)
+                stop.happened = explainer.Explain(lastStop, std::exchange(stepping, Step::None), stop,
+                                                  Explainer::Written(std::exchange(returned, {})));
             lastStop = stop;
             emit self.Paused(stop);
         });
@@ -394,6 +406,8 @@ struct DebugSession::State {
             return;
         calls.Stepping(step);
         stops.Stepping(step);
+        stepping = step;
+        returned.clear();
         if (const int end = stops.TakeEnd(); end && (step == Step::Next || step == Step::In)) {
             StepStop stop = lastStop; // where the program stands already: the closing "}"
             stop.line = end;
@@ -469,6 +483,7 @@ DebugSession::~DebugSession()
 
 void DebugSession::SetProgramEnvironment(const QProcessEnvironment& environment) { state_->environment = environment; }
 void DebugSession::SetTimeLimit(std::chrono::milliseconds limit) { state_->gdb.SetTimeLimit(limit); }
+void DebugSession::SetExplaining(bool explaining) { state_->explaining = explaining; }
 
 void DebugSession::Prepare()
 {

@@ -31,6 +31,7 @@ struct StepStop {
     QString source;   // relative to the source tree, as in CourseProgram::sources, e.g. "suma/frmsuma.cpp"
     int line = 0;     // 1-based
     QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
+    QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
 };
 
 // A program run under gdb (GDB/MI), paused at the start of each of its
@@ -50,6 +51,10 @@ public:
     // How long gdb has for each answer before the run ends as unavailable;
     // shorter in tests of a gdb that stops answering.
     void SetTimeLimit(std::chrono::milliseconds limit);
+
+    // Whether each stop says what the line just run did (StepStop::happened);
+    // on unless a benchmark compares the steps without it.
+    void SetExplaining(bool explaining);
 
     // gdb started and made ready for the program before stepping is asked
     // for (PreparedSession does it when a program is selected): Start then

@@ -10,10 +10,24 @@ namespace launcher {
 
 namespace {
 
+QStringList TextsOf(const QJsonValue& value)
+{
+    QStringList texts;
+    for (const QJsonValue& text : value.toArray())
+        texts.append(text.toString());
+    return texts;
+}
+
 StatementTable::Part PartOf(const QJsonValue& value)
 {
     const QJsonObject part = value.toObject();
-    return {part[u"text"].toString(), part[u"first"].toInt(), part[u"last"].toInt()};
+    return {part[u"text"].toString(), part[u"first"].toInt(), part[u"last"].toInt(), TextsOf(part[u"reads"])};
+}
+
+StatementTable::Lines LinesOf(const QJsonValue& value)
+{
+    const QJsonArray lines = value.toArray();
+    return {lines.at(0).toInt(), lines.at(1).toInt()};
 }
 
 StatementTable::Statement StatementOf(const QJsonObject& entry)
@@ -27,10 +41,13 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     statement.headFirst = head.at(0).toInt(statement.first);
     statement.headLast = head.at(1).toInt(statement.last);
     statement.condition = PartOf(entry[u"condition"]);
+    statement.then = LinesOf(entry[u"then"]);
+    statement.otherwise = LinesOf(entry[u"else"]);
+    statement.body = LinesOf(entry[u"body"]);
+    statement.prompt = entry[u"prompt"].toString();
     for (const QJsonValue& call : entry[u"calls"].toArray())
         statement.calls.append({call[u"name"].toString(), call[u"line"].toInt()});
-    for (const QJsonValue& name : entry[u"declares"].toArray())
-        statement.declares.append(name.toString());
+    statement.declares = TextsOf(entry[u"declares"]);
     return statement;
 }
 
@@ -55,7 +72,8 @@ StatementTable StatementTable::Read(const QString& path)
             const QJsonObject routine = value.toObject();
             source.routines.append({routine[u"name"].toString(), routine[u"qualified"].toString(),
                                     routine[u"kind"].toString() == u"lambda", routine[u"handler"].toBool(),
-                                    routine[u"first"].toInt(), routine[u"open"].toInt(), routine[u"last"].toInt()});
+                                    routine[u"first"].toInt(), routine[u"open"].toInt(), routine[u"last"].toInt(),
+                                    TextsOf(routine[u"parameters"])});
         }
         for (const QJsonValue& value : content[u"statements"].toArray())
             source.statements.append(StatementOf(value.toObject()));

@@ -22,12 +22,20 @@ public:
         int first = 0; // its first line
         int open = 0;  // the line of its body's "{"
         int last = 0;  // the line of its body's "}"
+        QStringList parameters;
     };
     // A part of a statement's code, as written.
     struct Part {
         QString text;
         int first = 0;
         int last = 0;
+        QStringList reads; // the variables and parameters it names (a condition's)
+    };
+    // The lines of a branch or a loop's body; none when first is 0.
+    struct Lines {
+        int first = 0;
+        int last = 0;
+        bool Holds(int line) const { return first && line >= first && line <= last; }
     };
     struct Call {
         QString name; // an own routine, or the variable or parameter that holds one
@@ -41,6 +49,8 @@ public:
         int headFirst = 0; // the lines where a stop is this statement: a control
         int headLast = 0;  // statement's keyword and parentheses, all lines of any other
         Part condition;    // if, while, do, switch and for (empty when it has none)
+        Lines then, otherwise, body; // an if's branches; a loop's body
+        QString prompt;    // the question of the InputPrompt it calls, when written as one literal
         QList<Call> calls;
         QStringList declares;
 

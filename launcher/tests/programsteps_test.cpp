@@ -10,6 +10,7 @@
 //   variables                 values of these variables (others may be listed too);
 //   absent                    variables not listed;
 //   changed                   exactly the variables marked as changed;
+//   happened                  the stop's "Qué ha pasado" sentence holds this text ("" : it has none);
 //   until                     the step is repeated until it stops on this line;
 //   error                     the step raises this run-time error, reported at the stop;
 //   pause: false              the step lets the program run on (the last step of a run).
@@ -47,6 +48,11 @@ QStringList Differences(const StepStop& stop, const QJsonObject& expected)
     for (const QJsonValue& name : expected[u"absent"].toArray())
         if (!ValueOf(stop, name.toString()).startsWith(QStringLiteral("(no ")))
             found << name.toString() + QStringLiteral(" is listed");
+    if (expected.contains(u"happened")) {
+        const QString wanted = expected[u"happened"].toString();
+        if (wanted.isEmpty() ? !stop.happened.isEmpty() : !stop.happened.contains(wanted))
+            found << QStringLiteral("the sentence is «%1», expected «%2»").arg(stop.happened, wanted);
+    }
     if (expected.contains(u"changed")) {
         QStringList wanted;
         for (const QJsonValue& name : expected[u"changed"].toArray())
@@ -61,7 +67,7 @@ QString Described(const StepStop& stop)
     QStringList variables;
     for (const StepVariable& variable : stop.variables)
         variables << variable.name + QStringLiteral(" = ") + variable.value + (variable.changed ? QStringLiteral(" *") : QString());
-    return QStringLiteral("%1 line %2: %3").arg(stop.function).arg(stop.line).arg(variables.join(u", "));
+    return QStringLiteral("%1 line %2: %3 «%4»").arg(stop.function).arg(stop.line).arg(variables.join(u", "), stop.happened);
 }
 
 } // namespace

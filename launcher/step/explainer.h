@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "debugsession.h"  // StepStop
+#include "statementtable.h"
+#include "stepvariables.h" // Step
+
+#include <QHash>
+#include <QString>
+
+namespace launcher {
+
+// "Qué ha pasado": one short Spanish sentence of what the statement just
+// run did, from the statement table and the stops before and after it.
+// Whether a condition held is read from where the run went next (the new
+// stop against the branches and the loop's body), the values from the
+// stops' variables as gdb gave them; nothing is evaluated. Where no sentence
+// is sound, there is none.
+class Explainer {
+public:
+    explicit Explainer(const StatementTable& table) : table_(table) {}
+
+    // A handler starts: no loop is entered.
+    void Reset() { passes_.clear(); }
+    // What the statement at `from` did, the run having gone on by `step` to
+    // `to`; `returned` is the value gdb says the routine left by Salir de la
+    // rutina returned, written as the Variables table writes it. Empty when
+    // no sentence is sound.
+    QString Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned = {});
+
+    // A value as gdb writes it in -exec-finish's answer, as the Variables
+    // table writes one: numbers as the program would write them, truths as
+    // Verdadero or Falso, texts in quotes. Empty for any other value.
+    static QString Written(const QString& gdbValue);
+
+private:
+    const StatementTable::Statement* StatementOf(const StepStop& stop) const;
+    const StatementTable::Routine* RoutineOf(const StepStop& stop) const;
+    QString Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to);
+    QString Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to);
+    QString Branch(const StatementTable::Statement& statement, const QString& test, const QString& source, int to) const;
+    QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to) const;
+    QString Call(const StatementTable::Statement& statement, const StepStop& to) const;
+    // Whether a statement of the source that a stop shows starts in those lines.
+    bool HasStops(const QString& source, StatementTable::Lines lines) const;
+    void NoteEntry(const StepStop& from, const StepStop& to);
+
+    const StatementTable& table_;
+    QHash<QString, int> passes_; // a loop's source and first line -> the passes of its current entry
+};
+
+} // namespace launcher
