@@ -142,8 +142,7 @@ QString Explainer::Condition(const StatementTable::Statement& statement, const S
 
 QString Explainer::Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to)
 {
-    // A body on the head's own line stops nowhere else: where the run went tells nothing.
-    if (statement.body.first <= statement.headLast && statement.kind != u"do")
+    if (!statement.body.first || (statement.kind != u"do" && SharesHead(from.source, statement, statement.body)))
         return {};
     const QString key = KeyOf(from.source, statement);
     if (statement.body.Holds(to)) {
@@ -171,8 +170,8 @@ QString Explainer::Branch(const StatementTable::Statement& statement, const QStr
 {
     const StatementTable::Lines& then = statement.then;
     const StatementTable::Lines& otherwise = statement.otherwise;
-    if (!then.first || then.first <= statement.headLast)
-        return {}; // a branch on the head's own line stops nowhere else
+    if (!then.first || SharesHead(source, statement, then))
+        return {};
     bool inThen = then.Holds(to);
     const bool inElse = otherwise.Holds(to);
     if (inThen && inElse) {
@@ -189,6 +188,19 @@ QString Explainer::Branch(const StatementTable::Statement& statement, const QStr
     if (Holds(statement, to) || !HasStops(source, then) || (otherwise.first && HasStops(source, otherwise)))
         return {};
     return QStringLiteral("%1, es falso: no entra en el if.").arg(test);
+}
+
+// A statement of the branch on the head's own line stops nowhere else:
+// where the run went tells nothing.
+bool Explainer::SharesHead(const QString& source, const StatementTable::Statement& statement,
+                           StatementTable::Lines branch) const
+{
+    if (const StatementTable::Source* code = table_.SourceOf(source))
+        for (const StatementTable::Statement& inner : code->statements)
+            if (&inner != &statement && branch.Holds(inner.first) && inner.first <= statement.headLast
+                && inner.last <= statement.last && inner.routine == statement.routine)
+                return true;
+    return false;
 }
 
 bool Explainer::HasStops(const QString& source, StatementTable::Lines lines) const

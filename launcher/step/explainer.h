@@ -41,6 +41,8 @@ private:
     QString Branch(const StatementTable::Statement& statement, const QString& test, const QString& source, int to) const;
     QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to) const;
     QString Call(const StatementTable::Statement& statement, const StepStop& to) const;
+    bool SharesHead(const QString& source, const StatementTable::Statement& statement,
+                    StatementTable::Lines branch) const;
     // Whether a statement of the source that a stop shows starts in those lines.
     bool HasStops(const QString& source, StatementTable::Lines lines) const;
     void NoteEntry(const StepStop& from, const StepStop& to);

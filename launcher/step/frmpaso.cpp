@@ -88,6 +88,7 @@ void frmPaso::Begin(QObject* session)
     lastRoutine_.clear();
     ui->tblVariables->setRowCount(0);
     ui->lblEstado->setText(RunningText);
+    ui->lblPasado->clear();
     if (code_)
         code_->ClearMarks();
     show();
@@ -201,6 +202,8 @@ void frmPaso::ShowStop(int index)
         where = stop.function + QStringLiteral(", ") + where;
     lastRoutine_ = stop.function;
     spoken << where;
+    if (!stop.happened.isEmpty()) // what the line just run did, in the same announcement
+        spoken << stop.happened;
     for (const StepVariable& variable : stop.variables)
         if (variable.changed)
             spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
@@ -209,6 +212,7 @@ void frmPaso::ShowStop(int index)
     if (code_)
         code_->MarkCurrentLine(stop.line);
     FillVariables(stop);
+    ui->lblPasado->setText(stop.happened);
     ui->lblEstado->setText(latest && paused_
                                ? QStringLiteral("En pausa: %1").arg(Place(stop))
                                : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
@@ -265,6 +269,7 @@ void frmPaso::ShowHandler(const StepStop& stop)
 {
     FollowTo(stop);
     ui->tblVariables->setRowCount(0);
+    ui->lblPasado->clear();
     ui->lblEstado->setText(QStringLiteral("Empieza %1").arg(Place(stop)));
     lastRoutine_ = stop.function;
     Announce(QStringLiteral("Empieza %1").arg(stop.function));

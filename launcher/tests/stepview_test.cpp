@@ -432,6 +432,39 @@ private slots:
                                         .arg(LineOf("suma/frmsuma.cpp", "txtRes->setText")));
     }
 
+    // "Qué ha pasado": the sentence of a stop under the status line, heard
+    // right after the stop's line in the same announcement, and again with
+    // its stop on Atrás and Adelante; a stop without one leaves none behind.
+    void whatHappenedIsShownHeardWithTheLineAndReplayed()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        StepStop declared = SumaStop("ToInteger(ui->txtOp2", AtSum);
+        declared.happened = QStringLiteral("op2 toma el valor 22.");
+        StepStop summed = SumaStop("op1 + op2", AfterSum);
+        summed.happened = QStringLiteral("res toma el valor 42.");
+        emit session.Paused(declared);
+        emit session.Paused(summed);
+        auto* happened = Find<QLabel>(launcher, "lblPasado");
+        QCOMPARE(QAccessible::queryAccessibleInterface(happened)->text(QAccessible::Name), QStringLiteral("Qué ha pasado"));
+        QVERIFY(happened->wordWrap());
+        QCOMPARE(happened->text(), summed.happened);
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("línea %1: const Int16 res = op1 + op2;\n"
+                                                            "res toma el valor 42.\nres cambió a 42")
+                                                 .arg(summed.line));
+
+        Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(happened->text(), declared.happened);
+        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("ToInteger(ui->txtOp2->text());\nop2 toma el valor 22.\n")));
+        Click(Find<QPushButton>(launcher, "cmdAdelante"));
+        QCOMPARE(happened->text(), summed.happened);
+        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("\nres toma el valor 42.\n")));
+
+        emit session.Paused(SumaStop("txtRes->setText", AfterSum));
+        QCOMPARE(happened->text(), QString());
+        QVERIFY(!LastAnnouncement(launcher).contains(QStringLiteral("toma el valor")));
+    }
+
     // A changed value: bold on a tinted row, said to screen readers with the
     // value, and announced after the line.
     void changedValuesAreMarkedAndAnnounced()
