@@ -10,6 +10,9 @@
 // second gdb running the same program, answered by *stopped) on the same
 // line; the two alternate, step for step, through the loop. Target: at most
 // 1.5 times the floor.
+// The sentence of "Qué ha pasado": the same Siguiente against a third
+// session whose stops have no sentence (SetExplaining(false)), alternating
+// step for step. Target: at most 1.10.
 // Start-up: Start() to the program's first shown window, against starting
 // the program alone (as "Abrir" does); the preloaded libfirstshow.so reports
 // the window and ends the program. Runs alternate. Target: at most 1.5 times.
@@ -182,24 +185,45 @@ int main(int argc, char** argv)
     qRegisterMetaType<StepStop>();
 
     std::vector<double> engineSteps;
+    std::vector<double> silentSteps;
     std::vector<double> gdbSteps;
+    int sentences = 0;
     {
         DebugSession session(CountLoops(), layout);
-        session.SetProgramEnvironment(DrivenEnvironment());
-        session.Start();
-        Await(session, &DebugSession::Paused);
+        DebugSession silent(CountLoops(), layout);
+        silent.SetExplaining(false);
+        for (DebugSession* each : {&session, &silent}) {
+            each->SetProgramEnvironment(DrivenEnvironment());
+            each->Start();
+            Await(*each, &DebugSession::Paused);
+        }
         PlainGdb gdb(layout.ProgramPath(CountLoops()));
         for (int i = 0; i < 2; ++i) { // past the prompt and into the loop
-            session.Next();
-            Await(session, &DebugSession::Paused);
+            for (DebugSession* each : {&session, &silent}) {
+                each->Next();
+                Await(*each, &DebugSession::Paused);
+            }
             gdb.Command("-exec-next", true);
         }
+        QObject::connect(&session, &DebugSession::Paused, [&sentences](const StepStop& stop) {
+            sentences += !stop.happened.isEmpty();
+        });
         QElapsedTimer timer;
-        for (int i = 0; i < steps; ++i) {
+        const auto step = [&timer](DebugSession& each, std::vector<double>& times) {
             timer.start();
-            session.Next();
-            Await(session, &DebugSession::Paused);
-            engineSteps.push_back(timer.nsecsElapsed() / 1e6);
+            each.Next();
+            Await(each, &DebugSession::Paused);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        };
+        for (int i = 0; i < steps; ++i) {
+            // Which of the two goes first alternates: neither gains from the other's warm caches.
+            if (i % 2 == 0) {
+                step(session, engineSteps);
+                step(silent, silentSteps);
+            } else {
+                step(silent, silentSteps);
+                step(session, engineSteps);
+            }
             timer.start();
             gdb.Command("-exec-next", true);
             gdbSteps.push_back(timer.nsecsElapsed() / 1e6);
@@ -246,9 +270,12 @@ int main(int argc, char** argv)
     }
 
     const double stepRatio = Median(engineSteps) / Median(gdbSteps);
+    const double sentenceRatio = Median(engineSteps) / Median(silentSteps);
     const double startRatio = Median(engineStarts[false]) / Median(plainStarts);
     const double preparedRatio = Median(engineStarts[true]) / Median(plainStarts);
     std::printf("Siguiente against gdb's -exec-next (%d steps): %.2f (at most 1.5)\n", steps, stepRatio);
+    std::printf("Siguiente with its sentence against without (%d steps, %d sentences): %.3f (at most 1.10)\n", steps,
+                sentences, sentenceRatio);
     std::printf("Start-up under the engine against the program alone (%d starts): %.2f (at most 1.5); "
                 "with gdb prepared ahead: %.2f\n",
                 starts, startRatio, preparedRatio);
@@ -257,5 +284,5 @@ int main(int argc, char** argv)
     std::printf("  first pause after a click as the window shows, against the program alone's window: %.2f; "
                 "with gdb prepared ahead: %.2f\n",
                 Median(firstPauses[false]) / Median(plainStarts), Median(firstPauses[true]) / Median(plainStarts));
-    return stepRatio <= 1.5 && startRatio <= 1.5 && preparedRatio <= 1.5 ? 0 : 1;
+    return stepRatio <= 1.5 && sentenceRatio <= 1.10 && startRatio <= 1.5 && preparedRatio <= 1.5 ? 0 : 1;
 }
