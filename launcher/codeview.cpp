@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace launcher {
 
@@ -100,6 +101,7 @@ void CodeView::ShowCode(const QString& text, bool cpp)
     current_ = 0;
     error_ = 0;
     errorText_.clear();
+    errorExplanation_.clear();
     highlighter_->setDocument(cpp ? document() : nullptr);
     setPlainText(text);
     ShowMarks();
@@ -122,11 +124,26 @@ void CodeView::MarkCurrentLine(int line)
     ShowMarks();
 }
 
-void CodeView::MarkErrorLine(int line, const QString& message)
+void CodeView::MarkErrorLine(int line, const QString& message, const QString& explanation)
 {
     error_ = line;
     errorText_ = message;
+    errorExplanation_ = explanation;
     MarkCurrentLine(line);
+}
+
+// Over the error's line, its explanation: too long to be written beside it.
+bool CodeView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && error_ > 0 && !errorExplanation_.isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (cursorForPosition(help->pos()).blockNumber() + 1 == error_)
+            QToolTip::showText(help->globalPos(), errorExplanation_, viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void CodeView::ClearMarks()
@@ -134,6 +151,7 @@ void CodeView::ClearMarks()
     current_ = 0;
     error_ = 0;
     errorText_.clear();
+    errorExplanation_.clear();
     ShowMarks();
 }
 

@@ -14,7 +14,7 @@ class CppHighlighter;
 // the previous, Escape closes it) and a text size that follows Ctrl++, Ctrl+-
 // and Ctrl+0. While a program is stepped through, the line where it stands is
 // highlighted, and a line that raised a run-time error is marked with the
-// error's text beside it.
+// error's text beside it and its explanation as the line's tooltip.
 class CodeView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,11 +27,12 @@ public:
     // The line where the program stands: highlighted, the cursor on it and
     // scrolled into view. The error mark, if any, stays.
     void MarkCurrentLine(int line);
-    void MarkErrorLine(int line, const QString& message);
+    void MarkErrorLine(int line, const QString& message, const QString& explanation = {});
     void ClearMarks();
     int CurrentLine() const { return current_; }
     int ErrorLine() const { return error_; }
     QString ErrorText() const { return errorText_; }
+    QString ErrorExplanation() const { return errorExplanation_; }
 
     QLineEdit* SearchBox() const { return search_; }
 
@@ -39,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class LineNumbers;
@@ -59,6 +61,7 @@ private:
     int current_ = 0;
     int error_ = 0;
     QString errorText_;
+    QString errorExplanation_;
 };
 
 } // namespace launcher

@@ -33,7 +33,10 @@ does. Format (lines are 1-based):
                         "prompt": "Introduce el número n": the question of the one InputPrompt
                                   the statement calls, when the code writes it as one literal,
                         "calls": [{"name": "Invertido", "line": 31}]: calls of the program's own
-                                 routines, lambdas by the name that holds them}]}}}
+                                 routines, lambdas by the name that holds them,
+                        "text": "f *= i", "assigns": "f", "divisors": ["op2"], "boxes": ["txtOp1"]:
+                                (simple statements) its code, the target it assigns, the right
+                                operands of its divisions and the controls whose text it reads}]}}}
 """
 
 import json
@@ -193,6 +196,7 @@ class Program:
         else:
             entry["kind"] = SIMPLE.get(cursor.kind, "expression")
             entry["head"] = [entry["first"], entry["last"]]
+            entry.update(error_parts(source, cursor))
             if cursor.kind == K.DECL_STMT:
                 variables = [c for c in cursor.get_children() if c.kind == K.VAR_DECL]
                 entry["declares"] = [c.spelling for c in variables]
@@ -335,6 +339,56 @@ def prompt_of(cursor):
     if not (literal.startswith('"') and literal.endswith('"')) or "\\" in literal:
         return None
     return literal[1:-1]
+
+
+ASSIGNMENTS = {"=", "+=", "-=", "*=", "/=", "%="}
+DIVISIONS = {"operator/", "operator%", "operator/=", "operator%=", "IntDiv", "Mod"}
+
+
+def error_parts(source, cursor):
+    """What a run-time error raised by a simple statement is explained with:
+    its code as written, the target it assigns, the divisors of its divisions
+    and the controls whose text it reads, each as written."""
+    def written(node):
+        return source.text[node.extent.start.offset:node.extent.end.offset].decode("utf-8")
+
+    parts = {"text": " ".join(written(cursor).rstrip(";").split())}
+    expression = cursor
+    while expression.kind == K.UNEXPOSED_EXPR and len(list(expression.get_children())) == 1:
+        expression = next(expression.get_children())
+    operands = list(expression.get_children())
+    if expression.kind == K.CALL_EXPR and expression.spelling.startswith("operator") \
+            and expression.spelling[len("operator"):] in ASSIGNMENTS:
+        operands = list(expression.get_arguments())
+        if operands:
+            parts["assigns"] = written(operands[0])
+    elif expression.kind in (K.BINARY_OPERATOR, K.COMPOUND_ASSIGNMENT_OPERATOR) and len(operands) == 2:
+        between = source.text[operands[0].extent.end.offset:operands[1].extent.start.offset].decode("utf-8").strip()
+        if between in ASSIGNMENTS:
+            parts["assigns"] = written(operands[0])
+    divisors, boxes = [], []
+    for node in cursor.walk_preorder():
+        if node.kind == K.CALL_EXPR and node.spelling in DIVISIONS:
+            arguments = list(node.get_arguments())
+            if len(arguments) == 2:
+                divisors.append(written(arguments[1]))
+        elif node.kind in (K.BINARY_OPERATOR, K.COMPOUND_ASSIGNMENT_OPERATOR):
+            children = list(node.get_children())
+            between = source.text[children[0].extent.end.offset:children[-1].extent.start.offset].decode("utf-8")
+            if len(children) == 2 and between.strip() in ("/", "%", "/=", "%="):
+                divisors.append(written(children[1]))
+        elif node.kind == K.CALL_EXPR and node.spelling == "text":
+            member = next(node.get_children(), None)  # the call's "->text"
+            holder = next(member.get_children(), None) if member is not None else None
+            while holder is not None and holder.kind == K.UNEXPOSED_EXPR:
+                holder = next(holder.get_children(), None)
+            if holder is not None and holder.kind in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR) and holder.spelling:
+                boxes.append(holder.spelling)
+    if divisors:
+        parts["divisors"] = divisors
+    if boxes:
+        parts["boxes"] = boxes
+    return parts
 
 
 def matching(tokens, start):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "debugsession.h"
 
+#include "errorexplanation.h"
 #include "explainer.h"
 #include "gdbchannel.h"
 #include "miparser.h"
@@ -366,27 +367,31 @@ struct DebugSession::State {
     }
 
     // A run-time error is being raised: the innermost call in the program's
-    // own code is where, and the error's kind gives the frame's own message.
-    // The kind is read from the thrown object (after its vtable pointer).
+    // own code is where, the error's kind gives the frame's own message, and
+    // its cause, read from the thrown object, is explained in the statement
+    // that raised it.
     void RunTimeErrorRaised()
     {
-        Send("-data-evaluate-expression " + mi::Quote(QStringLiteral("*(int*)((char*)$_probe_arg0 + sizeof(void*))")),
-             [this](const mi::Record& kindAnswer) {
-                 const QString message = RunTimeError(ErrorKind(kindAnswer.results[u"value"].text().toInt())).message();
-                 Send("-stack-list-frames", [this, message](const mi::Record& stack) {
-                     for (const mi::Value& frame : stack.results[u"stack"].items()) {
-                         if (ProgramSource(frame[u"fullname"].text()).isEmpty())
-                             continue;
-                         Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
-                         calls.Stepping(Step::None);
-                         return Report(StopAt(frame), [this, message](const StepStop& where) {
-                             emit self.RuntimeError(where, message);
-                             Resume("-exec-continue"); // the program shows its message and ends
-                         });
-                     }
-                     Resume("-exec-continue");
-                 });
-             });
+        Send("-course-thrown-error", [this](const mi::Record& thrown) {
+            const ErrorKind kind = ErrorKind(thrown.results[u"kind"].text().toInt());
+            const QString cause = TextOfHex(thrown.results[u"cause"].text());
+            Send("-stack-list-frames", [this, kind, cause](const mi::Record& stack) {
+                for (const mi::Value& frame : stack.results[u"stack"].items()) {
+                    const QString source = ProgramSource(frame[u"fullname"].text());
+                    if (source.isEmpty())
+                        continue;
+                    const QString explanation = ExplainedError(
+                        kind, cause, stops.StatementAt(source, frame[u"line"].text().toInt(), frame[u"func"].text()));
+                    Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
+                    calls.Stepping(Step::None);
+                    return Report(StopAt(frame), [this, kind, explanation](const StepStop& where) {
+                        emit self.RuntimeError(where, RunTimeError(kind).message(), explanation);
+                        Resume("-exec-continue"); // the program shows its message and ends
+                    });
+                }
+                Resume("-exec-continue");
+            });
+        });
     }
 
     void Resume(const QByteArray& command)

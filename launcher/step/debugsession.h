@@ -74,7 +74,10 @@ signals:
     void Paused(const launcher::StepStop& stop);         // at a handler's first line or after a step
     void HandlerStarted(const launcher::StepStop& stop); // while following (no pause), variables empty
     void Resumed();                                       // the program runs (e.g. waiting on a dialog)
-    void RuntimeError(const launcher::StepStop& where, const QString& message); // line in the program's own code
+    // A run-time error at a line of the program's own code: the frame's own
+    // message, and the error explained with the values that caused it
+    // (empty when it cannot be).
+    void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void Ended(int exitStatus);                           // the program ended; gdb is gone
     void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden,
                                                           // gdb refusing, silent, not understood or ended on its own

@@ -49,7 +49,7 @@ public:
     void ShowPause(const launcher::StepStop& stop);
     void ShowHandler(const launcher::StepStop& stop);
     void ShowRunning();
-    void ShowError(const launcher::StepStop& where, const QString& message);
+    void ShowError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void ShowEnd(int exitStatus);
     void ShowUnavailable(const QString& reason);
 

@@ -280,3 +280,26 @@ class FrameVariables(gdb.MICommand):
 
 
 FrameVariables()
+
+
+class ThrownError(gdb.MICommand):
+    """-course-thrown-error: at the catchpoint of a RunTimeError being
+    thrown, its kind (read right after the vtable pointer, where the frame
+    keeps it) and its cause (the member cause_, by name) as hexadecimal
+    UTF-16; an empty cause when gdb cannot read it. The program's code is
+    never called."""
+
+    def __init__(self):
+        super().__init__("-course-thrown-error")
+
+    def invoke(self, argv):
+        thrown = gdb.parse_and_eval("$_probe_arg0")
+        kind = gdb.parse_and_eval("*(int*)((char*)$_probe_arg0 + sizeof(void*))")
+        try:
+            cause = utf16_of(gdb.parse_and_eval("((RunTimeError*)%d)->cause_" % int(thrown))).hex()
+        except (gdb.error, gdb.MemoryError):
+            cause = ""
+        return {"kind": str(int(kind)), "cause": cause}
+
+
+ThrownError()

@@ -105,6 +105,13 @@ StatementStops::Where StatementStops::At(const QString& source, int line, const 
     return {name, statement ? statement->headFirst : line};
 }
 
+const StatementTable::Statement* StatementStops::StatementAt(const QString& source, int line,
+                                                             const QString& gdbFunction) const
+{
+    const int routine = table_.RoutineAt(source, line, IsLambda(gdbFunction));
+    return routine < 0 ? nullptr : table_.StatementAt(source, routine, line);
+}
+
 quint64 StatementStops::EndOf(const QString& source, int routine, const RoutineCode& code) const
 {
     quint64 lastStart = 0;

@@ -57,6 +57,8 @@ public:
     };
     // Where a stop of gdb in the program's own code is, as the student reads it.
     Where At(const QString& source, int line, const QString& gdbFunction) const;
+    // The statement there, or null where the table has none.
+    const StatementTable::Statement* StatementAt(const QString& source, int line, const QString& gdbFunction) const;
 
     // Whether gdb's stop is one the student sees: false when it is another
     // piece of a statement already shown in the same call, a line that is no

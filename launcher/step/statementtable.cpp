@@ -48,6 +48,10 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     for (const QJsonValue& call : entry[u"calls"].toArray())
         statement.calls.append({call[u"name"].toString(), call[u"line"].toInt()});
     statement.declares = TextsOf(entry[u"declares"]);
+    statement.text = entry[u"text"].toString();
+    statement.assigns = entry[u"assigns"].toString();
+    statement.divisors = TextsOf(entry[u"divisors"]);
+    statement.boxes = TextsOf(entry[u"boxes"]);
     return statement;
 }
 

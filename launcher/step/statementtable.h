@@ -53,6 +53,12 @@ public:
         QString prompt;    // the question of the InputPrompt it calls, when written as one literal
         QList<Call> calls;
         QStringList declares;
+        // What a run-time error raised by a simple statement is explained
+        // with, each as the code writes it.
+        QString text;         // the statement, without its ";"
+        QString assigns;      // the target of its assignment: "f", "v[k]"
+        QStringList divisors; // the right operands of its divisions (Mod's, IntDiv's too)
+        QStringList boxes;    // the controls whose text it reads: "txtOp1"
 
         bool IsControl() const;
     };

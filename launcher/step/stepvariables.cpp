@@ -11,24 +11,6 @@ namespace {
 
 const QString kNoValue = QStringLiteral("sin valor");
 
-// A text as the code would write it: in quotes, with its line breaks, tabs,
-// quotes and backslashes escaped.
-QString Quoted(const QString& text)
-{
-    QString written = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\r': written += QStringLiteral("\\r"); break;
-        case u'\n': written += QStringLiteral("\\n"); break;
-        case u'\t': written += QStringLiteral("\\t"); break;
-        case u'"': written += QStringLiteral("\\\""); break;
-        case u'\\': written += QStringLiteral("\\\\"); break;
-        default: written += c;
-        }
-    }
-    return written + u'"';
-}
-
 // A value as the program would write it, from what -course-frame-variables
 // gives (printers.py): a kind and a raw text, or an array's first index and
 // elements, or a record's fields. A text comes as hexadecimal UTF-16
@@ -49,10 +31,8 @@ QString Written(const mi::Value& value)
         const double number = raw.toDouble(&ok);
         return ok ? NumberText(number) : kNoValue;
     }
-    if (kind == u"text") {
-        const QByteArray utf16 = QByteArray::fromHex(raw.toLatin1());
-        return Quoted(QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2));
-    }
+    if (kind == u"text")
+        return QuotedText(TextOfHex(raw));
     if (kind == u"bool")
         return raw == u"1" ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     if (kind == u"date")
@@ -100,6 +80,12 @@ bool CallTracker::Activation::HasRunSince(int firstLine, int since) const
         if (run.key() >= firstLine && run.value() > since)
             return true;
     return false;
+}
+
+QString TextOfHex(const QString& hex)
+{
+    const QByteArray utf16 = QByteArray::fromHex(hex.toLatin1());
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2);
 }
 
 void CallTracker::Describe(StepStop& stop, const mi::Value& answer)

@@ -11,6 +11,9 @@
 
 namespace launcher {
 
+// A text as printers.py sends it: hexadecimal UTF-16.
+QString TextOfHex(const QString& hex);
+
 // How the run was last resumed.
 enum class Step { None, Next, In, Out, Continue };
 

@@ -130,7 +130,8 @@ private slots:
     }
 
     // A step that overflows: the line that raised it is reported with the
-    // frame's message, then the program shows its message box and ends.
+    // frame's message and the overflow explained with its values, then the
+    // program shows its message box and ends.
     void overflowMarksItsLine()
     {
         Run run(QStringLiteral("suma"), QStringLiteral("txtOp1=30000;txtOp2=30000;cmdSum"));
@@ -146,6 +147,8 @@ private slots:
         QCOMPARE(where.line, 26);
         QCOMPARE(ValueOf(where, "op2"), QStringLiteral("30000"));
         QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("Error de ejecución: desbordamiento"));
+        QCOMPARE(error.at(0).at(2).toString(), QStringLiteral("const Int16 res = op1 + op2: 30000 + 30000 = 60000, "
+                                                              "que no cabe en un Int16 (de -32768 a 32767)."));
         QVERIFY(run.ended.wait(10000));
         QCOMPARE(run.ended.at(0).at(0).toInt(), 1);
         run.EndAndCheck();

@@ -13,6 +13,7 @@
 //   happened                  the stop's "Qué ha pasado" sentence holds this text ("" : it has none);
 //   until                     the step is repeated until it stops on this line;
 //   error                     the step raises this run-time error, reported at the stop;
+//   explained                 and explains it with exactly this sentence;
 //   pause: false              the step lets the program run on (the last step of a run).
 // A run ends by checking that nothing is left behind.
 //   programsteps_test <folder> [QtTest options]
@@ -117,6 +118,8 @@ private slots:
                     QVERIFY2(program.errors.wait(10000), qPrintable(where + QStringLiteral(": no run-time error")));
                     stop = program.errors.at(0).at(0).value<StepStop>();
                     QCOMPARE(program.errors.at(0).at(1).toString(), step[u"error"].toString());
+                    if (step.contains(u"explained"))
+                        QCOMPARE(program.errors.at(0).at(2).toString(), step[u"explained"].toString());
                     break;
                 }
                 QVERIFY2(program.WaitPause(stop), qPrintable(where + QStringLiteral(": no pause, or more than one")));
