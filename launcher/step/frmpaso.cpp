@@ -282,16 +282,20 @@ void frmPaso::ShowRunning()
     ui->lblEstado->setText(RunningText);
 }
 
-void frmPaso::ShowError(const StepStop& where, const QString& message)
+// The frame's own message, then the error explained with its values,
+// heard together once.
+void frmPaso::ShowError(const StepStop& where, const QString& message, const QString& explanation)
 {
     paused_ = false;
     stepping_ = false;
     FollowTo(where);
     if (code_)
-        code_->MarkErrorLine(where.line, message);
+        code_->MarkErrorLine(where.line, message, explanation);
     if (!where.variables.isEmpty())
         FillVariables(where);
-    const QString text = QStringLiteral("Error en %1: %2").arg(Place(where), message);
+    QString text = QStringLiteral("Error en %1: %2").arg(Place(where), message);
+    if (!explanation.isEmpty())
+        text += QStringLiteral(". ") + explanation;
     ui->lblEstado->setText(text);
     Announce(text);
 }

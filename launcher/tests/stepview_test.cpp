@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -39,7 +40,7 @@ signals:
     void Paused(const launcher::StepStop& stop);
     void HandlerStarted(const launcher::StepStop& stop);
     void Resumed();
-    void RuntimeError(const launcher::StepStop& where, const QString& message);
+    void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void Ended(int exitStatus);
     void Unavailable(const QString& reason);
 };
@@ -536,7 +537,7 @@ private slots:
         FakeSession& session = launcher.StartPasoAPaso();
         emit session.Paused(SumaStop("op1 + op2", AtSum));
         const StepStop where = SumaStop("op1 + op2", AtSum);
-        emit session.RuntimeError(where, QStringLiteral("Desbordamiento"));
+        emit session.RuntimeError(where, QStringLiteral("Desbordamiento"), QString());
         QCOMPARE(launcher.Code().ErrorLine(), where.line);
         QCOMPARE(launcher.Code().ErrorText(), QStringLiteral("Desbordamiento"));
         const QString status = QStringLiteral("Error en cmdSum_Click, línea %1: Desbordamiento").arg(where.line);
@@ -549,6 +550,42 @@ private slots:
         QCOMPARE(launcher.Code().ErrorLine(), where.line); // the mark stays to be read
         Click(Find<QPushButton>(launcher, "cmdAtras"));
         QCOMPARE(launcher.Code().CurrentLine(), where.line); // and the stops to be looked at
+    }
+
+    // The error explained with its values: in the status line after the
+    // frame's message, heard with it in one announcement, and over the
+    // marked line; the mark beside the line keeps the short message.
+    void runtimeErrorIsExplainedWithItsValues()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        const StepStop where = SumaStop("op1 + op2", AtSum);
+        emit session.Paused(where);
+        AtAnnouncement heard([&] { return LastAnnouncement(launcher); });
+        const QString explanation =
+            QStringLiteral("const Int16 res = op1 + op2: 30000 + 30000 = 60000, que no cabe en un Int16 (de -32768 a 32767).");
+        emit session.RuntimeError(where, QStringLiteral("Error de ejecución: desbordamiento"), explanation);
+        const QString status =
+            QStringLiteral("Error en cmdSum_Click, línea %1: Error de ejecución: desbordamiento. ").arg(where.line) + explanation;
+        QCOMPARE(launcher.Status(), status);
+        QCOMPARE(heard.seen, QStringList{status});
+        QCOMPARE(launcher.Code().ErrorText(), QStringLiteral("Error de ejecución: desbordamiento"));
+        QCOMPARE(launcher.Code().ErrorExplanation(), explanation);
+
+        // Over the marked line, the explanation; over another, nothing.
+        CodeView& code = launcher.Code();
+        const QRect line = code.cursorRect(QTextCursor(code.document()->findBlockByNumber(where.line - 1)));
+        QHelpEvent over(QEvent::ToolTip, line.center(), code.viewport()->mapToGlobal(line.center()));
+        QApplication::sendEvent(code.viewport(), &over);
+        QTRY_COMPARE(QToolTip::text(), explanation);
+        QToolTip::hideText();
+        const QRect first = code.cursorRect(QTextCursor(code.document()->firstBlock()));
+        QHelpEvent elsewhere(QEvent::ToolTip, first.center(), code.viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(code.viewport(), &elsewhere);
+        QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+
+        emit session.Ended(1);
+        QTRY_COMPARE(launcher.Status(), status + QStringLiteral(" El programa ha terminado."));
     }
 
     // The engine's failure is shown and said; the session goes, and another
