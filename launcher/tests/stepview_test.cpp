@@ -582,7 +582,7 @@ private slots:
         const QRect first = code.cursorRect(QTextCursor(code.document()->firstBlock()));
         QHelpEvent elsewhere(QEvent::ToolTip, first.center(), code.viewport()->mapToGlobal(first.center()));
         QApplication::sendEvent(code.viewport(), &elsewhere);
-        QVERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+        QTRY_VERIFY(!QToolTip::isVisible());
 
         emit session.Ended(1);
         QTRY_COMPARE(launcher.Status(), status + QStringLiteral(" El programa ha terminado."));
