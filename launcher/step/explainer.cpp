@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace launcher {
 
@@ -58,21 +59,21 @@ QString KeyOf(const QString& source, const StatementTable::Statement& statement)
 
 QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned)
 {
-    if (step != Step::Next && step != Step::In && step != Step::Out) {
-        // Passes may have gone by unseen: the loops that hold the stop no longer know their count.
-        if (const StatementTable::Source* code = table_.SourceOf(to.source))
-            for (const StatementTable::Statement& statement : code->statements)
-                if (IsLoop(statement) && Holds(statement, to.line))
-                    passes_.remove(KeyOf(to.source, statement));
+    const bool sameCall = from.source == to.source && from.function == to.function;
+    if (std::exchange(starting_, false) || (step == Step::In && !sameCall))
+        EnterLoopsAt(to); // a call begins: the loops that hold its first stop are entered
+    else if (step != Step::Next && step != Step::In && step != Step::Out)
+        ForgetLoopsAt(to); // passes may have gone by unseen
+    else if (sameCall)
+        NoteEntry(from, to);
+    if (step != Step::Next && step != Step::In && step != Step::Out)
         return {};
-    }
-    NoteEntry(from, to);
     const StatementTable::Statement* statement = StatementOf(from);
     if (!statement)
         return {};
     if (step == Step::Out)
         return returned.isEmpty() ? QString() : QStringLiteral("%1 devuelve %2.").arg(from.function, returned);
-    if (from.source != to.source || from.function != to.function)
+    if (!sameCall)
         return step == Step::In ? Call(*statement, to) : QString();
     if (statement->IsControl())
         return Condition(*statement, from, to);
@@ -121,12 +122,26 @@ const StatementTable::Statement* Explainer::StatementOf(const StepStop& stop) co
 // in the same call: its passes count from none (a do's body from its first).
 void Explainer::NoteEntry(const StepStop& from, const StepStop& to)
 {
-    const StatementTable::Source* code = table_.SourceOf(to.source);
-    if (!code || from.source != to.source || from.function != to.function)
-        return;
-    for (const StatementTable::Statement& statement : code->statements)
-        if (IsLoop(statement) && Holds(statement, to.line) && !Holds(statement, from.line))
-            passes_.insert(KeyOf(to.source, statement), statement.kind == u"do" ? 1 : 0);
+    if (const StatementTable::Source* code = table_.SourceOf(to.source))
+        for (const StatementTable::Statement& statement : code->statements)
+            if (IsLoop(statement) && Holds(statement, to.line) && !Holds(statement, from.line))
+                passes_.insert(KeyOf(to.source, statement), statement.kind == u"do" ? 1 : 0);
+}
+
+void Explainer::EnterLoopsAt(const StepStop& to)
+{
+    if (const StatementTable::Source* code = table_.SourceOf(to.source))
+        for (const StatementTable::Statement& statement : code->statements)
+            if (IsLoop(statement) && Holds(statement, to.line))
+                passes_.insert(KeyOf(to.source, statement), statement.kind == u"do" ? 1 : 0);
+}
+
+void Explainer::ForgetLoopsAt(const StepStop& to)
+{
+    if (const StatementTable::Source* code = table_.SourceOf(to.source))
+        for (const StatementTable::Statement& statement : code->statements)
+            if (IsLoop(statement) && Holds(statement, to.line))
+                passes_.remove(KeyOf(to.source, statement));
 }
 
 QString Explainer::Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to)

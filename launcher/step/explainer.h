@@ -20,8 +20,12 @@ class Explainer {
 public:
     explicit Explainer(const StatementTable& table) : table_(table) {}
 
-    // A handler starts: no loop is entered.
-    void Reset() { passes_.clear(); }
+    // A handler starts: its first stop enters the loops that hold it.
+    void Reset()
+    {
+        passes_.clear();
+        starting_ = true;
+    }
     // What the statement at `from` did, the run having gone on by `step` to
     // `to`; `returned` is the value gdb says the routine left by Salir de la
     // rutina returned, written as the Variables table writes it. Empty when
@@ -46,9 +50,12 @@ private:
     // Whether a statement of the source that a stop shows starts in those lines.
     bool HasStops(const QString& source, StatementTable::Lines lines) const;
     void NoteEntry(const StepStop& from, const StepStop& to);
+    void EnterLoopsAt(const StepStop& to);
+    void ForgetLoopsAt(const StepStop& to);
 
     const StatementTable& table_;
     QHash<QString, int> passes_; // a loop's source and first line -> the passes of its current entry
+    bool starting_ = false;      // the next stop is a handler's first
 };
 
 } // namespace launcher
