@@ -64,6 +64,8 @@ CodeView::CodeView(QWidget* parent)
       highlighter_(new CppHighlighter(document()))
 {
     setReadOnly(true);
+    // A caret that the arrow keys move: the line that Ejecutar hasta aquí runs to.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     highlighter_->UsePalette(palette());
 
     search_->setAccessibleName(QStringLiteral("Buscar en el código"));

@@ -5,9 +5,11 @@
 #include "explainer.h"
 #include "gdbchannel.h"
 #include "miparser.h"
+#include "runtarget.h"
 #include "statementstops.h"
 #include "steppedprogram.h"
 #include "stepvariables.h"
+#include "watches.h"
 #include "values.h" // RunTimeError, ErrorKind
 
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -62,6 +65,8 @@ struct DebugSession::State {
     CallTracker calls;
     StatementStops stops;
     StepStop lastStop;
+    Watches watches;
+    bool watching = false; // Continuar goes statement by statement while a watched call runs
     Explainer explainer{stops.Table()};
     bool explaining = true;
     Step stepping = Step::None; // the step that the next pause ends
@@ -111,6 +116,10 @@ struct DebugSession::State {
         case mi::Record::Type::ExecAsync:
             if (record.klass == u"stopped")
                 phase == Phase::Attaching ? Attached() : Stopped(record.results);
+            break;
+        case mi::Record::Type::NotifyAsync:
+            if (record.klass == u"breakpoint-deleted") // a watched variable's call has returned
+                watches.Remove(record.results[u"id"].text());
             break;
         default:
             break;
@@ -262,6 +271,7 @@ struct DebugSession::State {
         if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
             return RunTimeErrorRaised();
         if (handlerBreakpoints.contains(breakpoint)) {
+            watching = false;
             calls.Reset();
             stops.Reset();
             explainer.Reset();
@@ -323,6 +333,8 @@ struct DebugSession::State {
     void Pause(const StepStop& at)
     {
         Report(at, [this](const StepStop& described) {
+            if (GoOnWatching(described))
+                return;
             phase = Phase::Paused;
             StepStop stop = described;
             if (explaining)
@@ -362,6 +374,7 @@ struct DebugSession::State {
     {
         Send("-course-frame-variables", [this, stop, done](const mi::Record& answer) mutable {
             calls.Describe(stop, answer.results);
+            watches.Reported(stop, answer.results[u"frame"].text(), watching);
             done(stop);
         });
     }
@@ -384,6 +397,7 @@ struct DebugSession::State {
                         kind, cause, stops.StatementAt(source, frame[u"line"].text().toInt(), frame[u"func"].text()));
                     Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
                     calls.Stepping(Step::None);
+//TMP                    calls.ReachedByRun(); // however it came there, as after Continuar
                     return Report(StopAt(frame), [this, kind, explanation](const StepStop& where) {
                         emit self.RuntimeError(where, RunTimeError(kind).message(), explanation);
                         Resume("-exec-continue"); // the program shows its message and ends
@@ -409,6 +423,10 @@ struct DebugSession::State {
     {
         if (phase != Phase::Paused)
             return;
+        if (step == Step::Continue && watches.InLastCall()) {
+            watching = true;
+            return StepBy(Step::Next, "-exec-next");
+        }
         calls.Stepping(step);
         stops.Stepping(step);
         stepping = step;
@@ -425,6 +443,69 @@ struct DebugSession::State {
             emit self.Resumed();
         else
             resumed.start();
+    }
+
+    // Ejecutar hasta aquí: gdb's until stops at the line in this call, or
+    // where the call returns, and leaves nothing set.
+    void RunTo(const QString& source, int line)
+    {
+        if (phase != Phase::Paused)
+            return;
+        const RunTarget target = RunTargetOf(stops.Table(), lastStop, source, line);
+        if (!target.refusal.isEmpty())
+            return emit self.Declined(target.refusal);
+        calls.Stepping(Step::Next);
+        calls.ReachedByRun();
+        stops.Stepping(Step::Next); // where the call returns, on to a statement's start
+        stops.TakeEnd();
+        Resume("-exec-until " + mi::Quote(QStringLiteral("%1%2:%3").arg(root, source).arg(target.line)));
+        resumed.start();
+    }
+
+    // Vigilar: a watchpoint on a variable of the last stop, named as gdb
+    // named it there; gdb deletes it when the call returns. It is kept
+    // disabled: changes are seen by GoOnWatching.
+    void Watch(const QString& name)
+    {
+        const bool known = std::any_of(lastStop.variables.cbegin(), lastStop.variables.cend(),
+                                       [&](const StepVariable& variable) { return variable.name == name; });
+        if (phase != Phase::Paused || !known)
+            return;
+        if (watches.IsWatched(name))
+            return emit self.Declined(QStringLiteral("Ya se vigila %1.").arg(name));
+        Send(
+            "-break-watch " + mi::Quote(name),
+            [this, name](const mi::Record& answer) {
+                const QString number = answer.results.At(u"wpt.number").text();
+                watches.Add(number, name);
+                Send("-break-disable " + number.toLatin1());
+                emit self.Watching(name);
+            },
+            [this, name](const QString&) { emit self.Declined(QStringLiteral("No se puede vigilar %1.").arg(name)); });
+    }
+
+    // Continuar while a watched variable's call runs goes on statement by
+    // statement, as Siguiente does, and pauses at the first statement after
+    // a change: the same on every machine, where a processor's watch
+    // registers may not reach the program (virtual machines). Out of that
+    // call, it is Continuar again. True when the stop is not shown.
+    bool GoOnWatching(const StepStop& stop)
+    {
+        if (!watching)
+            return false;
+        if (!stop.watchChange.isEmpty()) {
+            watching = false;
+            return false;
+        }
+        phase = Phase::Paused;
+        lastStop = stop;
+        if (!watches.InLastCall()) {
+            watching = false;
+            StepBy(Step::Continue, "-exec-continue");
+        } else {
+            StepBy(Step::Next, "-exec-next");
+        }
+        return true;
     }
 
     void Fail(const QString& reason)
@@ -507,6 +588,8 @@ void DebugSession::Next() { state_->StepBy(Step::Next, "-exec-next"); }
 void DebugSession::StepIn() { state_->StepBy(Step::In, "-exec-step"); }
 void DebugSession::StepOut() { state_->StepBy(Step::Out, "-exec-finish"); }
 void DebugSession::Continue() { state_->StepBy(Step::Continue, "-exec-continue"); }
+void DebugSession::RunTo(const QString& source, int line) { state_->RunTo(source, line); }
+void DebugSession::Watch(const QString& name) { state_->Watch(name); }
 
 void DebugSession::Stop()
 {

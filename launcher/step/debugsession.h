@@ -23,6 +23,7 @@ struct StepVariable {
                           // arrays as their bounds and elements, "(1 a 3): 4; 5; 6"; "sin valor" when
                           // not yet initialised
     bool changed = false; // changed since the previous stop in the same routine call
+    bool watched = false; // watched with "Vigilar" in this call
 };
 
 // Where the program stands: a line of its own code.
@@ -32,6 +33,7 @@ struct StepStop {
     int line = 0;     // 1-based
     QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
     QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
+    QString watchChange; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
 };
 
 // A program run under gdb (GDB/MI), paused at the start of each of its
@@ -66,6 +68,13 @@ public:
     void StepIn();                     // Entrar (F11): into the program's own routines only
     void StepOut();                    // Salir de la rutina (Shift+F11)
     void Continue();                   // Continuar (F5)
+    // Ejecutar hasta aquí (Ctrl+F10): runs on to that line of the routine
+    // where the program stands, or stops as a step would where the routine
+    // returns; a line with no statement of that routine is Declined.
+    void RunTo(const QString& source, int line);
+    // Vigilar: the run stops wherever that variable of the last stop (a
+    // name gdb gave) changes, until its routine's call returns.
+    void Watch(const QString& name);
     void Stop();                       // ends the run cleanly; Ended follows
     bool IsPaused() const;             // paused and ready for a step
     bool IsRunning() const;            // started and not yet ended
@@ -79,6 +88,8 @@ signals:
     // (empty when it cannot be).
     void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void Ended(int exitStatus);                           // the program ended; gdb is gone
+    void Declined(const QString& sentence);               // a request not run, and why; still paused
+    void Watching(const QString& name);                   // Watch is set
     void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden,
                                                           // gdb refusing, silent, not understood or ended on its own
 

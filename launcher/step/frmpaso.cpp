@@ -19,6 +19,13 @@ QString Place(const StepStop& stop)
 
 const QString RunningText = QStringLiteral("El programa está en marcha: use su ventana.");
 
+// A watched variable's name says so, in words that screen readers read too.
+void MarkWatched(QTableWidgetItem& name)
+{
+    name.setText(QStringLiteral("%1 (vigilada)").arg(name.text()));
+    name.setToolTip(QStringLiteral("Continuar se para cuando cambia"));
+}
+
 QColor ChangedColour(const QPalette& palette)
 {
     return palette.color(QPalette::Base).lightness() < 128 ? QColor(0x1f, 0x4e, 0x2a) : QColor(0xc8, 0xf0, 0xc8);
@@ -41,6 +48,7 @@ frmPaso::frmPaso(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cmdAdelante, &QPushButton::clicked, this, &frmPaso::cmdAdelante_Clicked);
     connect(ui->chkSeguir, &QCheckBox::toggled, this, &frmPaso::AskFollowing);
     connect(ui->cmdTerminar, &QPushButton::clicked, this, &frmPaso::End);
+    ConnectMoves();
 }
 
 // The session, a child of the panel, ends with it at the latest.
@@ -51,6 +59,7 @@ void frmPaso::Attach(QComboBox& files, CodeView& code)
     files_ = &files;
     code_ = &code;
     window()->installEventFilter(this);
+    AttachMoves();
 }
 
 // F10, F11 and F5 are read as key presses that no control of the window
@@ -126,18 +135,25 @@ void frmPaso::End()
 // nothing moves.
 void frmPaso::AskStep(void (frmPaso::*asked)())
 {
+    if (ReadyToStep()) {
+        paused_ = false;
+        stepping_ = true;
+        emit(this->*asked)();
+    }
+}
+
+bool frmPaso::ReadyToStep()
+{
     if (!session_) {
         if (!history_.isEmpty())
             Tell(QStringLiteral("El programa ya ha terminado: Paso a paso lo abre de nuevo."));
-        return;
+        return false;
     }
     if (!paused_) {
         Tell(stepping_ ? QStringLiteral("Espere: la línea aún se está ejecutando.") : RunningText);
-        return;
+        return false;
     }
-    paused_ = false;
-    stepping_ = true;
-    emit(this->*asked)();
+    return true;
 }
 
 void frmPaso::Tell(const QString& sentence)
@@ -204,8 +220,10 @@ void frmPaso::ShowStop(int index)
     spoken << where;
     if (!stop.happened.isEmpty()) // what the line just run did, in the same announcement
         spoken << stop.happened;
+    if (!stop.watchChange.isEmpty())
+        spoken << stop.watchChange;
     for (const StepVariable& variable : stop.variables)
-        if (variable.changed)
+        if (variable.changed && !(variable.watched && !stop.watchChange.isEmpty()))
             spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
     Announce(spoken.join(u'\n'));
 
@@ -213,8 +231,9 @@ void frmPaso::ShowStop(int index)
         code_->MarkCurrentLine(stop.line);
     FillVariables(stop);
     ui->lblPasado->setText(stop.happened);
+    const QString watched = stop.watchChange.isEmpty() ? QString() : QStringLiteral(": ") + stop.watchChange;
     ui->lblEstado->setText(latest && paused_
-                               ? QStringLiteral("En pausa: %1").arg(Place(stop))
+                               ? QStringLiteral("En pausa: %1%2").arg(Place(stop), watched)
                                : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
 }
 
@@ -247,6 +266,8 @@ void frmPaso::FillVariables(const StepStop& stop)
         auto* name = new QTableWidgetItem(variable.name);
         auto* value = new QTableWidgetItem(variable.value);
         value->setToolTip(variable.value);
+        if (variable.watched)
+            MarkWatched(*name);
         if (variable.changed) {
             for (QTableWidgetItem* cell : {name, value}) {
                 QFont bold = table.font();

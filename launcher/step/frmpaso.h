@@ -52,6 +52,8 @@ public:
     void ShowError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void ShowEnd(int exitStatus);
     void ShowUnavailable(const QString& reason);
+    void ShowDeclined(const QString& sentence);
+    void ShowWatching(const QString& name);
 
 signals:
     void NextAsked();
@@ -59,6 +61,8 @@ signals:
     void StepOutAsked();
     void ContinueAsked();
     void FollowingAsked(bool following);
+    void RunToAsked(const QString& source, int line);
+    void WatchAsked(const QString& name);
 
 private:
     void Begin(QObject* session);
@@ -67,6 +71,14 @@ private:
     void cmdAtras_Clicked();
     void cmdAdelante_Clicked();
     void AskStep(void (frmPaso::*asked)());
+    bool ReadyToStep();
+    // Ejecutar hasta aquí and Vigilar (frmpasomoves.cpp).
+    void ConnectMoves();
+    void AttachMoves();
+    void cmdHastaAqui_Clicked();
+    void WatchRow(int row);
+    void ShowCodeMenu(const QPoint& at);
+    void ShowVariablesMenu(const QPoint& at);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowStop(int index);
     void ShowFile(const StepStop& stop);
@@ -82,6 +94,7 @@ private:
     int shown_ = -1;
     bool paused_ = false;
     bool stepping_ = false;   // a step asked and not yet answered
+    bool askingRunTo_ = false; // while Ejecutar hasta aquí is asked: the session may decline it
     QString lastRoutine_; // the routine of the last stop announced
 };
 
@@ -100,6 +113,10 @@ void frmPaso::Run(std::unique_ptr<Session> session)
     connect(this, &frmPaso::StepOutAsked, running, &Session::StepOut);
     connect(this, &frmPaso::ContinueAsked, running, &Session::Continue);
     connect(this, &frmPaso::FollowingAsked, running, &Session::SetFollowing);
+    connect(running, &Session::Declined, this, &frmPaso::ShowDeclined);
+    connect(running, &Session::Watching, this, &frmPaso::ShowWatching);
+    connect(this, &frmPaso::RunToAsked, running, &Session::RunTo);
+    connect(this, &frmPaso::WatchAsked, running, &Session::Watch);
     Begin(running);
     running->Start();
     AskFollowing();

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace launcher {
 
 namespace {
@@ -114,6 +116,8 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         enteredAt.insert(block, call.enteredAt.value(block, call.clock));
     }
     call.enteredAt = enteredAt;
+    if (std::exchange(reachedByRun_, false) && known)
+        call.lineRunAt.insert(stop.line - 1, ++call.clock);
     QHash<QString, QString> values;
     for (const mi::Value& variable : variables) {
         StepVariable shown;

@@ -27,7 +27,16 @@ public:
     // one form that calls another's).
     void Reset() { handlerStarts_ = true; }
     // The run goes on by this step.
-    void Stepping(Step step) { lastStep_ = step; }
+    void Stepping(Step step)
+    {
+        lastStep_ = step;
+        reachedByRun_ = false;
+    }
+    // The next stop is reached by running on in the same call (Ejecutar
+    // hasta aquí, a watched variable's change): every variable in scope there
+    // declared above its line has its value, as C++ lets no jump pass a
+    // declaration into its scope.
+    void ReachedByRun() { reachedByRun_ = true; }
     // Fills the stop's variables from -course-frame-variables' answer.
     void Describe(StepStop& stop, const mi::Value& answer);
 
@@ -54,6 +63,7 @@ private:
     QList<Activation> activations_;
     Step lastStep_ = Step::None;
     bool handlerStarts_ = false;
+    bool reachedByRun_ = false;
 };
 
 } // namespace launcher

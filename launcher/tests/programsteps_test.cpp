@@ -4,8 +4,10 @@
 //     "steps": [{"do": "start", "function": "cmdSum_Click", "line": 24,
 //                "variables": {"op1": "30", "res": "sin valor"}, "absent": ["x"]}]}]}
 // Each run works the program with the step driver's actions and answers,
-// and each of its steps does one of start, next, in, out or continue, then
-// checks the fields the step lists against the stop it reaches:
+// and each of its steps does one of start, next, in, out, continue, to (Ejecutar
+// hasta aquí: "to" the line, in the last stop's file) or watch (Vigilar: "name"
+// the variable, which pauses nothing), then checks the fields the step lists
+// against the stop it reaches:
 //   function, source, line    where the run stands;
 //   variables                 values of these variables (others may be listed too);
 //   absent                    variables not listed;
@@ -13,6 +15,9 @@
 //   happened                  the stop's "Qué ha pasado" sentence holds this text ("" : it has none);
 //   until                     the step is repeated until it stops on this line;
 //   error                     the step raises this run-time error, reported at the stop;
+//   declined                  the step is declined with this sentence, and nothing runs;
+//   watched                   exactly the variables marked as watched;
+//   change                    what the stop says of a watched variable's change ("" for nothing);
 //   explained                 and explains it with exactly this sentence;
 //   pause: false              the step lets the program run on (the last step of a run).
 // A run ends by checking that nothing is left behind.
@@ -60,6 +65,17 @@ QStringList Differences(const StepStop& stop, const QJsonObject& expected)
             wanted << name.toString();
         differ(QStringLiteral("changed"), Changed(stop).join(u", "), wanted.join(u", "));
     }
+    if (expected.contains(u"watched")) {
+        QStringList wanted, watched;
+        for (const QJsonValue& name : expected[u"watched"].toArray())
+            wanted << name.toString();
+        for (const StepVariable& variable : stop.variables)
+            if (variable.watched)
+                watched << variable.name;
+        differ(QStringLiteral("watched"), watched.join(u", "), wanted.join(u", "));
+    }
+    if (expected.contains(u"change"))
+        differ(QStringLiteral("change"), stop.watchChange, expected[u"change"].toString());
     return found;
 }
 
@@ -105,15 +121,21 @@ private slots:
             answers << answer.toString();
         Run program(folder_, run[u"actions"].toString(), answers.join(u';'));
         const QJsonArray steps = run[u"steps"].toArray();
+        StepStop stop; // the last one reached
         for (qsizetype index = 0; index < steps.size(); ++index) {
             const QJsonObject step = steps[index].toObject();
             const QString where = QStringLiteral("step %1 (%2)").arg(index + 1).arg(step[u"do"].toString());
-            StepStop stop;
             int repeats = 0;
             do {
-                Do(program.session, step[u"do"].toString());
-                if (!step[u"pause"].toBool(true))
+                Do(program, step, stop);
+                if (!step[u"pause"].toBool(true) || step[u"do"].toString() == u"watch")
                     break;
+                if (step.contains(u"declined")) {
+                    QVERIFY2(!program.declined.isEmpty() || program.declined.wait(10000), qPrintable(where + QStringLiteral(": not declined")));
+                    QCOMPARE(program.declined.takeFirst().at(0).toString(), step[u"declined"].toString());
+                    QVERIFY2(program.session.IsPaused(), qPrintable(where + QStringLiteral(": not paused after declining")));
+                    break;
+                }
                 if (step.contains(u"error")) {
                     QVERIFY2(program.errors.wait(10000), qPrintable(where + QStringLiteral(": no run-time error")));
                     stop = program.errors.at(0).at(0).value<StepStop>();
@@ -124,7 +146,7 @@ private slots:
                 }
                 QVERIFY2(program.WaitPause(stop), qPrintable(where + QStringLiteral(": no pause, or more than one")));
             } while (step.contains(u"until") && stop.line != step[u"until"].toInt() && ++repeats < 500);
-            if (!step[u"pause"].toBool(true))
+            if (!step[u"pause"].toBool(true) || step.contains(u"declined"))
                 continue;
             const QStringList differences = Differences(stop, step);
             QVERIFY2(differences.isEmpty(),
@@ -134,9 +156,19 @@ private slots:
     }
 
 private:
-    static void Do(DebugSession& session, const QString& step)
+    // The step's request; a watch is answered before the next step.
+    static void Do(Run& program, const QJsonObject& asked, const StepStop& last)
     {
-        if (step == u"start")
+        DebugSession& session = program.session;
+        const QString step = asked[u"do"].toString();
+        if (step == u"to") {
+            session.RunTo(last.source, asked[u"to"].toInt());
+        } else if (step == u"watch") {
+            QSignalSpy watching(&session, &DebugSession::Watching);
+            session.Watch(asked[u"name"].toString());
+            QVERIFY2(watching.wait(10000), "the watch was not set");
+            QCOMPARE(watching.at(0).at(0).toString(), asked[u"name"].toString());
+        } else if (step == u"start")
             session.Start();
         else if (step == u"next")
             session.Next();

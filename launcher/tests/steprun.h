@@ -107,6 +107,7 @@ public:
     QSignalSpy paused{&session, &launcher::DebugSession::Paused};
     QSignalSpy ended{&session, &launcher::DebugSession::Ended};
     QSignalSpy errors{&session, &launcher::DebugSession::RuntimeError};
+    QSignalSpy declined{&session, &launcher::DebugSession::Declined};
     QList<pid_t> processes;
 };
 

@@ -14,8 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -35,6 +37,14 @@ public:
     void StepIn() { asked << QStringLiteral("StepIn"); }
     void StepOut() { asked << QStringLiteral("StepOut"); }
     void Continue() { asked << QStringLiteral("Continue"); }
+    QString declining; // RunTo declines with it, as the engine does: at once
+    void RunTo(const QString& source, int line)
+    {
+        asked << QStringLiteral("RunTo %1:%2").arg(source).arg(line);
+        if (!declining.isEmpty())
+            emit Declined(declining);
+    }
+    void Watch(const QString& name) { asked << QStringLiteral("Watch ") + name; }
 
 signals:
     void Paused(const launcher::StepStop& stop);
@@ -43,6 +53,8 @@ signals:
     void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
     void Ended(int exitStatus);
     void Unavailable(const QString& reason);
+    void Declined(const QString& sentence);
+    void Watching(const QString& name);
 };
 
 namespace {
@@ -713,24 +725,125 @@ private slots:
         QVERIFY(!session);
     }
 
+    // Ejecutar hasta aquí asks for the line at the code view's cursor, in
+    // the file shown, by its key and by the code view's menu (which a click
+    // places on its line); a line the session declines is said, and the
+    // program stays paused.
+    void runToAsksForTheCursorsLine()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp1", BeforeSum));
+        session.asked.clear();
+        CodeView& code = launcher.Code();
+        const int target = LineOf("suma/frmsuma.cpp", "txtRes->setText");
+        code.setFocus();
+        code.setTextCursor(QTextCursor(code.document()->findBlockByNumber(target - 1)));
+        QTest::keyClick(&code, Qt::Key_Down); // the caret moves by keyboard
+        QTest::keyClick(&code, Qt::Key_Up);
+        QTest::keyClick(&code, Qt::Key_F10, Qt::ControlModifier);
+        QTRY_COMPARE(session.asked, QStringList{QStringLiteral("RunTo suma/frmsuma.cpp:%1").arg(target)});
+        QTest::keyClick(&code, Qt::Key_F10, Qt::ControlModifier);
+        QTRY_COMPARE(launcher.Status(), QStringLiteral("Espere: la línea aún se está ejecutando."));
+
+        emit session.Paused(SumaStop("txtRes->setText", AfterSum));
+        session.asked.clear();
+        session.declining = QStringLiteral("La línea 3 no tiene ninguna instrucción: ponga el cursor en una línea con código.");
+        const QRect third = code.cursorRect(QTextCursor(code.document()->findBlockByNumber(2)));
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                offered << action->text().section(u'\t', 0, 0);
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        emit code.customContextMenuRequested(third.center());
+        QCOMPARE(offered.first(), QStringLiteral("Ejecutar hasta aquí"));
+        QVERIFY(offered.size() > 2); // the code view's own actions stay
+        QCOMPARE(session.asked, QStringList{QStringLiteral("RunTo suma/frmsuma.cpp:3")});
+        QCOMPARE(launcher.Status(), session.declining);
+        QCOMPARE(LastAnnouncement(launcher), session.declining);
+        QTest::keyClick(&launcher, Qt::Key_F10);
+        QTest::qWait(300);
+        QCOMPARE(session.asked.last(), QStringLiteral("Next")); // still paused
+
+        Click(Find<QPushButton>(launcher, "cmdTerminar"));
+        offered.clear();
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (QAction* action : menu->actions())
+                offered << action->text().section(u'\t', 0, 0);
+            menu->close();
+        });
+        emit code.customContextMenuRequested(third.center());
+        QVERIFY(!offered.contains(QStringLiteral("Ejecutar hasta aquí"))); // only while a program is stepped
+    }
+
+    // Vigilar asks for the selected row's variable, from its button, its key
+    // and the row's menu; the watched row says so, and a stop made by its
+    // change says the old and the new value, once.
+    void vigilarWatchesTheSelectedVariable()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp2", AtSum));
+        session.asked.clear();
+        auto* table = Find<QTableWidget>(launcher, "tblVariables");
+        Click(Find<QPushButton>(launcher, "cmdVigilar"));
+        QCOMPARE(launcher.Status(), QStringLiteral("Elija en la tabla de variables la que quiere vigilar."));
+        table->setFocus();
+        table->setCurrentCell(1, 0);
+        QTest::keyClick(table, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(session.asked, QStringList{"Watch op2"});
+
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            offered << menu->actions().first()->text();
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        emit table->customContextMenuRequested(table->visualRect(table->model()->index(2, 1)).center());
+        QCOMPARE(offered, QStringList{"Vigilar res"});
+        QCOMPARE(session.asked.last(), QStringLiteral("Watch res"));
+
+        emit session.Watching(QStringLiteral("op2"));
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20", "op2 (vigilada) = 22 *", "res = sin valor"}));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("Se vigila op2: Continuar se parará cuando cambie."));
+        QCOMPARE(table->currentRow(), 1);
+
+        StepStop changed = SumaStop("txtRes->setText", {{"op1", "20", false}, {"op2", "23", true, true}});
+        changed.watchChange = QStringLiteral("op2 pasa de 22 a 23.");
+        emit session.Paused(changed);
+        QCOMPARE(launcher.Status(),
+                 QStringLiteral("En pausa: cmdSum_Click, línea %1: op2 pasa de 22 a 23.").arg(changed.line));
+        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("\nop2 pasa de 22 a 23.")));
+        QVERIFY(!LastAnnouncement(launcher).contains(QStringLiteral("cambió"))); // said once
+        QCOMPARE(launcher.Variables().at(1), QStringLiteral("op2 (vigilada) = 23 *"));
+    }
+
     void tabReachesTheStepViewAfterTheCode()
     {
         LauncherWithFakeDebugger launcher;
         launcher.StartPasoAPaso();
         launcher.Code().setFocus();
         QStringList reached;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 13; ++i) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(reached, (QStringList{"txtCodigo", "cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar",
-                                       "cmdAtras", "cmdAdelante", "chkSeguir", "cmdTerminar", "tblVariables",
-                                       "cmdSalir"}));
-        for (const char* name : {"cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar", "cmdAtras",
-                                 "cmdAdelante"}) {
+                                       "cmdHastaAqui", "cmdAtras", "cmdAdelante", "chkSeguir", "cmdVigilar",
+                                       "cmdTerminar", "tblVariables", "cmdSalir"}));
+        for (const char* name : {"cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar", "cmdHastaAqui",
+                                 "cmdAtras", "cmdAdelante", "cmdVigilar"}) {
             auto* button = Find<QPushButton>(launcher, name);
             QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(), name);
-            QVERIFY2(button->toolTip().startsWith(button->text() + QStringLiteral(" (")), name); // key in the tip
+            const QString caption = button->text().remove(u'&');
+            QVERIFY2(button->toolTip().startsWith(caption + QStringLiteral(" (")), name); // key in the tip
         }
     }
 };

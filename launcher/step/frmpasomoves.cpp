@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The step view's moves by meaning: "Ejecutar hasta aquí" runs on to the
+// code view's line at the cursor, and "Vigilar" watches a variable of the
+// table. Both are asked of the session by the names and lines it gave; what
+// it declines is said in its own sentence.
+#include "frmpaso.h"
+
+#include "codeview.h"
+#include "ui_frmPaso.h"
+
+#include <QComboBox>
+#include <QMenu>
+
+#include <memory>
+
+namespace launcher {
+
+namespace {
+
+// A menu shown where it was asked for, and gone after.
+void Open(std::unique_ptr<QMenu> menu, QWidget& over, const QPoint& at)
+{
+    menu->exec(over.mapToGlobal(at));
+}
+
+} // namespace
+
+void frmPaso::ConnectMoves()
+{
+    connect(ui->cmdHastaAqui, &QPushButton::clicked, this, &frmPaso::cmdHastaAqui_Clicked);
+    connect(ui->cmdVigilar, &QPushButton::clicked, this, [this] { WatchRow(ui->tblVariables->currentRow()); });
+    ui->tblVariables->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tblVariables, &QWidget::customContextMenuRequested, this, &frmPaso::ShowVariablesMenu);
+}
+
+// The code view's own menu gains Ejecutar hasta aquí while a program is stepped.
+void frmPaso::AttachMoves()
+{
+    code_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(code_, &QWidget::customContextMenuRequested, this, &frmPaso::ShowCodeMenu);
+}
+
+// The line at the code view's cursor, of the file it shows.
+void frmPaso::cmdHastaAqui_Clicked()
+{
+    if (!code_ || !files_ || !ReadyToStep())
+        return;
+    paused_ = false;
+    stepping_ = true;
+    askingRunTo_ = true;
+    emit RunToAsked(files_->currentText(), code_->textCursor().blockNumber() + 1);
+    askingRunTo_ = false;
+}
+
+// A click places the cursor on its line first, so that the menu runs to
+// the line clicked; from the keyboard, the cursor's line.
+void frmPaso::ShowCodeMenu(const QPoint& at)
+{
+    auto menu = std::unique_ptr<QMenu>(code_->createStandardContextMenu(at));
+    if (isVisible()) {
+        const QTextCursor clicked = code_->cursorForPosition(at);
+        if (!code_->textCursor().hasSelection())
+            code_->setTextCursor(clicked);
+        QAction* runTo = new QAction(ui->cmdHastaAqui->text(), menu.get());
+        runTo->setShortcut(ui->cmdHastaAqui->shortcut());
+        connect(runTo, &QAction::triggered, this, &frmPaso::cmdHastaAqui_Clicked);
+        menu->insertAction(menu->actions().value(0), runTo);
+        menu->insertSeparator(menu->actions().value(1));
+    }
+    Open(std::move(menu), *code_->viewport(), at);
+}
+
+void frmPaso::ShowVariablesMenu(const QPoint& at)
+{
+    QTableWidget& table = *ui->tblVariables;
+    const QModelIndex clicked = table.indexAt(at);
+    const int row = clicked.isValid() ? clicked.row() : table.currentRow();
+    if (row < 0 || shown_ < 0 || row >= history_[shown_].variables.size())
+        return;
+    const StepVariable& variable = history_[shown_].variables[row];
+    auto menu = std::make_unique<QMenu>(&table);
+    QAction* watch = menu->addAction(QStringLiteral("Vigilar %1").arg(variable.name));
+    watch->setEnabled(!variable.watched);
+    connect(watch, &QAction::triggered, this, [this, row] { WatchRow(row); });
+    Open(std::move(menu), *table.viewport(), clicked.isValid() ? at : table.visualRect(table.model()->index(row, 0)).center());
+}
+
+// The name of the row as gdb gave it; the session checks it is one of the
+// stop where the program stands.
+void frmPaso::WatchRow(int row)
+{
+    if (!ReadyToStep())
+        return;
+    if (row < 0 || shown_ < 0 || row >= history_[shown_].variables.size()) {
+        Tell(QStringLiteral("Elija en la tabla de variables la que quiere vigilar."));
+        return;
+    }
+    emit WatchAsked(history_[shown_].variables[row].name);
+}
+
+// A request declined leaves the program paused where it was.
+void frmPaso::ShowDeclined(const QString& sentence)
+{
+    if (askingRunTo_) {
+        paused_ = true;
+        stepping_ = false;
+    }
+    Tell(sentence);
+}
+
+void frmPaso::ShowWatching(const QString& name)
+{
+    if (history_.isEmpty())
+        return;
+    for (StepVariable& variable : history_.last().variables)
+        if (variable.name == name)
+            variable.watched = true;
+    if (shown_ == int(history_.size()) - 1) {
+        const int row = ui->tblVariables->currentRow();
+        FillVariables(history_.last());
+        ui->tblVariables->setCurrentCell(row, 0);
+    }
+    Tell(QStringLiteral("Se vigila %1: Continuar se parará cuando cambie.").arg(name));
+}
+
+} // namespace launcher
