@@ -40,6 +40,17 @@ int main(int argc, char** argv)
     if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso.png"))))
         return Fail(QStringLiteral("cannot write paso-a-paso.png"));
 
+    // The factorial of 5, just out of its loop: "Qué ha pasado" says why.
+    launcher.Step(QStringLiteral("countloops"), QStringLiteral("cmdEj7"), QStringLiteral("5"));
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("CountLoops did not pause: ") + launcher.Status());
+    const auto* happened = launcher.findChild<QLabel*>(QStringLiteral("lblPasado"));
+    while (!happened->text().contains(QStringLiteral("sale del bucle")))
+        if (!launcher.Next() || !Paused(launcher))
+            return Fail(QStringLiteral("CountLoops' loop was never left: ") + launcher.Status());
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-bucle.png"))))
+        return Fail(QStringLiteral("cannot write paso-a-paso-bucle.png"));
+
     // 30000 + 30000 does not fit in 16 bits.
     launcher.Step(QStringLiteral("sumador"), QStringLiteral("txtOp1=30000;txtOp2=30000;cmdSum"), QString());
     if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
