@@ -342,7 +342,7 @@ def prompt_of(cursor):
 
 
 ASSIGNMENTS = {"=", "+=", "-=", "*=", "/=", "%="}
-DIVISIONS = {"operator/", "operator%", "operator/=", "operator%=", "IntDiv", "Mod"}
+DIVISIONS = {"operator/", "operator%", "operator/=", "operator%=", "IntDiv", "Mod", "Divide"}
 
 
 def error_parts(source, cursor):

@@ -397,7 +397,7 @@ struct DebugSession::State {
                         kind, cause, stops.StatementAt(source, frame[u"line"].text().toInt(), frame[u"func"].text()));
                     Send("-stack-select-frame " + frame[u"level"].text().toLatin1());
                     calls.Stepping(Step::None);
-//TMP                    calls.ReachedByRun(); // however it came there, as after Continuar
+                    calls.ReachedByRun(); // however it came there, as after Continuar
                     return Report(StopAt(frame), [this, kind, explanation](const StepStop& where) {
                         emit self.RuntimeError(where, RunTimeError(kind).message(), explanation);
                         Resume("-exec-continue"); // the program shows its message and ends
