@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders the step view as the README shows it, from real runs under gdb:
-// CountLoops' first exercise paused inside its loop with its variables, and
-// Suma's overflow marked on the line that raised it.
+// CountLoops' first exercise paused inside its loop with its variables,
+// Suma's overflow marked on the line that raised it, and CountLoops'
+// factorial of 13 overflowing, explained with its values.
 //   build/launcher/stepview_screenshots docs/screenshots
 // The programs run offscreen, worked by the step driver; the launcher's
 // window is drawn into the pictures.
@@ -61,5 +62,16 @@ int main(int argc, char** argv)
     DrivenLauncher::WaitFor([&] { return launcher.Status().endsWith(QStringLiteral("terminado.")); });
     if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-error.png"))))
         return Fail(QStringLiteral("cannot write paso-a-paso-error.png"));
+
+    // CountLoops' factorial of 13 with Continuar: the overflow explained.
+    launcher.Step(QStringLiteral("countloops"), QStringLiteral("cmdEj7"), QStringLiteral("13"));
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("CountLoops did not pause: ") + launcher.Status());
+    launcher.Press(QStringLiteral("cmdContinuar"));
+    if (!DrivenLauncher::WaitFor([&] { return launcher.Status().endsWith(QStringLiteral("terminado.")); })
+        || !launcher.Status().contains(QStringLiteral("479001600 × 13")))
+        return Fail(QStringLiteral("CountLoops' overflow was not explained: ") + launcher.Status());
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-desbordamiento.png"))))
+        return Fail(QStringLiteral("cannot write paso-a-paso-desbordamiento.png"));
     return 0;
 }
