@@ -333,13 +333,17 @@ struct DebugSession::State {
     void Pause(const StepStop& at)
     {
         Report(at, [this](const StepStop& described) {
-            if (GoOnWatching(described))
-                return;
-            phase = Phase::Paused;
             StepStop stop = described;
+            // Every stop is explained, those that watching steps past too:
+            // the loops count each pass. A watch's change is said by itself.
             if (explaining)
                 stop.happened = explainer.Explain(lastStop, std::exchange(stepping, Step::None), stop,
                                                   Explainer::Written(std::exchange(returned, {})));
+            if (!stop.watchChange.isEmpty())
+                stop.happened.clear();
+            if (GoOnWatching(stop))
+                return;
+            phase = Phase::Paused;
             lastStop = stop;
             emit self.Paused(stop);
         });
