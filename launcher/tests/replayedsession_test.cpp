@@ -123,6 +123,29 @@ private slots:
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
+    // A run-time error, replayed: the kind and cause that gdb read from the
+    // thrown object, explained in the statement of the program's own frame.
+    void recordedErrorIsExplained()
+    {
+        FakeGdb gdb({QStringLiteral("suma-start.txt"), QStringLiteral("suma-error.txt")});
+        DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
+        QSignalSpy paused(&session, &DebugSession::Paused);
+        QSignalSpy error(&session, &DebugSession::RuntimeError);
+        QSignalSpy ended(&session, &DebugSession::Ended);
+        session.Start();
+        QVERIFY(paused.wait(10000));
+        session.Continue();
+        QVERIFY(error.wait(10000));
+        const StepStop where = error.at(0).at(0).value<StepStop>();
+        QCOMPARE(where.function, QStringLiteral("cmdSum_Click"));
+        QCOMPARE(where.line, 24);
+        QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("Error de ejecución: el valor no es un número"));
+        QCOMPARE(error.at(0).at(2).toString(), QStringLiteral("op1: \"12a\" no es un número (leído de txtOp1)."));
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.at(0).at(0).toInt(), 1);
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
     // gdb prepared ahead (when the program is selected) finds that the
     // program cannot be stepped: nothing is said until stepping is asked for.
     void aFailureWhilePreparingIsSaidAtStart()
