@@ -71,6 +71,7 @@ struct DebugSession::State {
     bool explaining = true;
     Step stepping = Step::None; // the step that the next pause ends
     QString returned;           // the value gdb says the routine left by Salir returned
+    QList<StepVariable> leftBehind; // the variables of the loop the last step left
     QTimer resumed;
 
     State(DebugSession& session, const CourseProgram& course, const SuiteLayout& suite)
@@ -332,13 +333,14 @@ struct DebugSession::State {
 
     void Pause(const StepStop& at)
     {
+        const int loopLeft = explaining ? explainer.LoopLeft(lastStop, stepping, at) : 0;
         Report(at, [this](const StepStop& described) {
             StepStop stop = described;
             // Every stop is explained, those that watching steps past too:
             // the loops count each pass. A watch's change is said by itself.
             if (explaining)
                 stop.happened = explainer.Explain(lastStop, std::exchange(stepping, Step::None), stop,
-                                                  Explainer::Written(std::exchange(returned, {})));
+                                                  Explainer::Written(std::exchange(returned, {})), leftBehind);
             if (!stop.watchChange.isEmpty())
                 stop.happened.clear();
             if (GoOnWatching(stop))
@@ -346,7 +348,7 @@ struct DebugSession::State {
             phase = Phase::Paused;
             lastStop = stop;
             emit self.Paused(stop);
-        });
+        }, loopLeft);
     }
 
     static QByteArray CommandOf(Step step)
@@ -374,10 +376,19 @@ struct DebugSession::State {
     }
 
     // The stop with the variables of its routine, read in one command.
-    void Report(StepStop stop, std::function<void(const StepStop&)> done)
+    // With the line of a loop just left, the loop's own variables too
+    // (leftBehind), as its last condition saw them.
+    void Report(StepStop stop, std::function<void(const StepStop&)> done, int loopLeft = 0)
     {
-        Send("-course-frame-variables", [this, stop, done](const mi::Record& answer) mutable {
+        const QByteArray command = "-course-frame-variables" + (loopLeft ? " " + QByteArray::number(loopLeft) : QByteArray());
+        Send(command, [this, stop, done](const mi::Record& answer) mutable {
             calls.Describe(stop, answer.results);
+            leftBehind.clear();
+            for (const mi::Value& variable : answer.results[u"left"].items()) {
+                leftBehind.append(StepVariable{});
+                leftBehind.last().name = variable[u"name"].text();
+                leftBehind.last().value = WrittenValue(variable);
+            }
             watches.Reported(stop, answer.results[u"frame"].text(), watching);
             done(stop);
         });

@@ -22,21 +22,30 @@ QString ListOf(const QStringList& items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + items.last();
 }
 
-const StepVariable* VariableOf(const StepStop& stop, const QString& name)
+const StepVariable* VariableOf(const QList<StepVariable>& variables, const QString& name)
 {
-    for (const StepVariable& variable : stop.variables)
+    for (const StepVariable& variable : variables)
         if (variable.name == name)
             return &variable;
     return nullptr;
 }
 
-// "i = 4", for each of the names the stop holds a value of.
-QStringList ValuesOf(const QStringList& names, const StepStop& stop)
+const StepVariable* VariableOf(const StepStop& stop, const QString& name)
+{
+    return VariableOf(stop.variables, name);
+}
+
+// "i = 4", for each of the names the stop (or else what was left behind) holds a value of.
+QStringList ValuesOf(const QStringList& names, const StepStop& stop, const QList<StepVariable>& left = {})
 {
     QStringList values;
-    for (const QString& name : names)
-        if (const StepVariable* variable = VariableOf(stop, name); variable && variable->value != kNoValue)
+    for (const QString& name : names) {
+        const StepVariable* variable = VariableOf(stop, name);
+        if (!variable)
+            variable = VariableOf(left, name);
+        if (variable && variable->value != kNoValue)
             values << QStringLiteral("%1 = %2").arg(name, variable->value);
+    }
     return values;
 }
 
@@ -57,7 +66,8 @@ QString KeyOf(const QString& source, const StatementTable::Statement& statement)
 
 } // namespace
 
-QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned)
+QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned,
+                           const QList<StepVariable>& left)
 {
     const bool sameCall = from.source == to.source && from.function == to.function;
     if (std::exchange(starting_, false) || (step == Step::In && !sameCall))
@@ -76,7 +86,7 @@ QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, 
     if (!sameCall)
         return step == Step::In ? Call(*statement, to) : QString();
     if (statement->IsControl())
-        return Condition(*statement, from, to);
+        return Condition(*statement, from, to, left);
     return Changes(*statement, from, to);
 }
 
@@ -94,6 +104,17 @@ QString Explainer::Written(const QString& gdbValue)
     if (gdbValue.size() >= 2 && gdbValue.startsWith(u'"') && gdbValue.endsWith(u'"'))
         return gdbValue;
     return {};
+}
+
+int Explainer::LoopLeft(const StepStop& from, Step step, const StepStop& to) const
+{
+    if ((step != Step::Next && step != Step::In) || from.source != to.source || from.function != to.function)
+        return 0;
+    const StatementTable::Statement* statement = StatementOf(from);
+    if (!statement || (statement->kind != u"for" && statement->kind != u"while") || statement->condition.reads.isEmpty()
+        || Holds(*statement, to.line))
+        return 0;
+    return statement->headFirst;
 }
 
 const StatementTable::Routine* Explainer::RoutineOf(const StepStop& stop) const
@@ -144,12 +165,13 @@ void Explainer::ForgetLoopsAt(const StepStop& to)
                 passes_.remove(KeyOf(to.source, statement));
 }
 
-QString Explainer::Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to)
+QString Explainer::Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to,
+                             const QList<StepVariable>& left)
 {
     if (statement.condition.text.isEmpty() || statement.kind == u"switch")
         return {};
     QString test = statement.condition.text.simplified();
-    const QStringList values = ValuesOf(statement.condition.reads, to);
+    const QStringList values = ValuesOf(statement.condition.reads, to, left);
     if (!values.isEmpty())
         test += QStringLiteral(", con ") + ListOf(values);
     return IsLoop(statement) ? Loop(statement, test, from, to.line) : Branch(statement, test, to.source, to.line);

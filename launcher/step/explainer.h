@@ -28,9 +28,14 @@ public:
     }
     // What the statement at `from` did, the run having gone on by `step` to
     // `to`; `returned` is the value gdb says the routine left by Salir de la
-    // rutina returned, written as the Variables table writes it. Empty when
-    // no sentence is sound.
-    QString Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned = {});
+    // rutina returned, written as the Variables table writes it; `left` the
+    // variables of the loop the step left (LoopLeft), as its condition saw
+    // them. Empty when no sentence is sound.
+    QString Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned = {},
+                    const QList<StepVariable>& left = {});
+    // The head line of the loop that the step from `from` to `to` left by
+    // its condition, whose own variables are out of scope at `to`; 0 when none.
+    int LoopLeft(const StepStop& from, Step step, const StepStop& to) const;
 
     // A value as gdb writes it in -exec-finish's answer, as the Variables
     // table writes one: numbers as the program would write them, truths as
@@ -40,7 +45,8 @@ public:
 private:
     const StatementTable::Statement* StatementOf(const StepStop& stop) const;
     const StatementTable::Routine* RoutineOf(const StepStop& stop) const;
-    QString Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to);
+    QString Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to,
+                      const QList<StepVariable>& left);
     QString Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to);
     QString Branch(const StatementTable::Statement& statement, const QString& test, const QString& source, int to) const;
     QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to) const;

@@ -233,11 +233,20 @@ def described(value):
     return {"kind": kind}  # a function, the output area: named, not written
 
 
+def function_block(block):
+    """The block of the routine that holds the block."""
+    while block is not None and block.function is None:
+        block = block.superblock
+    return block
+
+
 class FrameVariables(gdb.MICommand):
-    """-course-frame-variables: the selected frame's parameters, then its
-    locals in scope, each with the line that declares it, the start of the
-    block that holds it and whether it is static; and the frame's stack
-    pointer."""
+    """-course-frame-variables [line]: the selected frame's parameters, then
+    its locals in scope, each with the line that declares it, the start of
+    the block that holds it and whether it is static; and the frame's stack
+    pointer. With the line of a loop the run has just left, also "left":
+    the variables of the loop's own blocks, read where they lie in the
+    frame, as the condition that ended the loop saw them."""
 
     def __init__(self):
         super().__init__("-course-frame-variables")
@@ -264,7 +273,35 @@ class FrameVariables(gdb.MICommand):
         found.sort(key=lambda entry: (entry["arg"] != "1", int(entry["line"])))
         # The stack pointer tells the calls apart, and a deeper call from
         # its callers, without unwinding the stack.
-        return {"frame": str(int(frame.read_register("sp"))), "variables": found}
+        answer = {"frame": str(int(frame.read_register("sp"))), "variables": found}
+        if argv:
+            answer["left"] = self.left_behind(frame, int(argv[0]), seen)
+        return answer
+
+    def left_behind(self, frame, line, seen):
+        symtab = frame.find_sal().symtab
+        if symtab is None:
+            return []
+        try:
+            locations = gdb.decode_line("%s:%d" % (symtab.fullname(), line))[1] or []
+        except gdb.error:
+            return []
+        routine = function_block(frame.block())
+        for location in locations:
+            block = gdb.block_for_pc(location.pc)
+            outer = function_block(block)
+            if outer is None or routine is None or outer.start != routine.start:
+                continue  # another routine's code on the same line
+            left = []
+            while block is not None and block.function is None:
+                for symbol in block:
+                    if symbol.is_variable and symbol.name not in seen and is_programs_own(symbol.name):
+                        entry = self.describe(symbol, frame)
+                        if entry is not None:
+                            left.append(entry)
+                block = block.superblock
+            return left
+        return []
 
     @staticmethod
     def describe(symbol, frame):

@@ -76,6 +76,11 @@ bool AlwaysSet(const mi::Value& variable)
 
 } // namespace
 
+QString WrittenValue(const mi::Value& value)
+{
+    return Written(value);
+}
+
 bool CallTracker::Activation::HasRunSince(int firstLine, int since) const
 {
     for (auto run = lineRunAt.begin(); run != lineRunAt.end(); ++run)

@@ -17,6 +17,9 @@ QString TextOfHex(const QString& hex);
 // How the run was last resumed.
 enum class Step { None, Next, In, Out, Continue };
 
+// A value of -course-frame-variables' answer as the program would write it.
+QString WrittenValue(const mi::Value& value);
+
 // The calls of the program's routines, as far as the stops have shown them,
 // and so which of a routine's locals hold a value yet: the variables of a
 // stop as the step view lists them.

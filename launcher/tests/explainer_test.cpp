@@ -18,6 +18,7 @@ struct Move {
     StepStop to;
     QString said;          // the sentence expected, or nothing
     QString returned = {}; // gdb's value of the routine left by Salir
+    QList<StepVariable> left = {}; // the variables of the loop left, out of scope at the stop
 };
 using Moves = QList<Move>;
 
@@ -87,7 +88,7 @@ private slots:
                               QStringLiteral("f pasa de %1 a %2.").arg(products[pass - 1], products[pass])};
         }
         factorial << Move{Step::Next, Factorial(120, {V("n", "5"), V("f", "120")}),
-                          "i <= n, con n = 5, es falso: sale del bucle tras 4 vueltas."};
+                          "i <= n, con i = 6 y n = 5, es falso: sale del bucle tras 4 vueltas.", {}, {V("i", "6")}};
         QTest::newRow("factorial of 5: the answer, each pass counted, the exit with its passes")
             << "countloops" << Factorial(116, {V("n", "sin valor"), V("f", "sin valor")}) << factorial;
 
@@ -181,7 +182,7 @@ private slots:
         StepStop from = first;
         for (qsizetype index = 0; index < moves.size(); ++index) {
             const Move& move = moves[index];
-            const QString said = explainer.Explain(from, move.step, move.to, move.returned);
+            const QString said = explainer.Explain(from, move.step, move.to, move.returned, move.left);
             QVERIFY2(said == move.said, qPrintable(QStringLiteral("move %1 to line %2: «%3», expected «%4»")
                                                        .arg(index + 1)
                                                        .arg(move.to.line)
