@@ -28,7 +28,11 @@ void Open(std::unique_ptr<QMenu> menu, QWidget& over, const QPoint& at)
 void frmPaso::ConnectMoves()
 {
     connect(ui->cmdHastaAqui, &QPushButton::clicked, this, &frmPaso::cmdHastaAqui_Clicked);
-    connect(ui->cmdVigilar, &QPushButton::clicked, this, [this] { WatchRow(ui->tblVariables->currentRow()); });
+    // The row selected, as a screen reader's selection sets it, or the current one.
+    connect(ui->cmdVigilar, &QPushButton::clicked, this, [this] {
+        const QModelIndexList selected = ui->tblVariables->selectionModel()->selectedRows();
+        WatchRow(selected.isEmpty() ? ui->tblVariables->currentRow() : selected.first().row());
+    });
     ui->tblVariables->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tblVariables, &QWidget::customContextMenuRequested, this, &frmPaso::ShowVariablesMenu);
 }
