@@ -122,9 +122,6 @@ inline QString ValueOf(const launcher::StepStop& stop, const QString& name)
 inline QStringList Changed(const launcher::StepStop& stop)
 {
     QStringList names;
-    // Room made first: grown one name at a time, the list written by g++ 12
-    // at -O3 here wrote past its block (valgrind; not at -O0).
-    names.reserve(stop.variables.size());
     for (const launcher::StepVariable& variable : stop.variables)
         if (variable.changed)
             names << variable.name;
