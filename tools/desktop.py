@@ -37,7 +37,20 @@ def start(size="1024x768", seconds=30):
         if time.monotonic() > deadline:
             raise TimeoutError("the accessibility bus did not start")
         time.sleep(0.1)
+    _start_registry()
     return servers
+
+
+def _start_registry():
+    """Starts the accessibility registry and waits until it answers. Left to
+    start on the first question, it now and then dropped that question on a
+    busy machine, and the tree of applications then stayed empty."""
+    address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    subprocess.run(["dbus-send", "--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                    "org.freedesktop.DBus.StartServiceByName", "string:org.a11y.atspi.Registry", "uint32:0"],
+                   capture_output=True, check=True)
 
 
 def stop(servers):

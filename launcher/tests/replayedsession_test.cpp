@@ -7,8 +7,8 @@
 #include "debugsession.h"
 #include "preparedsession.h"
 #include "misuse.h"
+#include "steprun.h" // Descendants
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace launcher;
+using steprun::Descendants;
 using namespace std::chrono_literals;
 
 namespace {
@@ -30,23 +31,6 @@ const CourseProgram& Suma()
     if (!found)
         FixtureMisuse(QStringLiteral("no suma in the catalogue"));
     return *found;
-}
-
-// Every process below this one, from /proc.
-QList<pid_t> Descendants(pid_t parent = getpid())
-{
-    QList<pid_t> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!number || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' '); // after "pid (name)"
-        if (fields.value(2).toInt() == parent)
-            found << pid << Descendants(pid);
-    }
-    return found;
 }
 
 // Gone, or a zombie that nobody here can reap any more.
