@@ -10,21 +10,24 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace launcher;
 
 namespace {
 
 const StatementStops& StopsOf(const QString& program)
 {
-    static QHash<QString, StatementStops*> stops;
-    if (!stops.contains(program)) {
+    static std::map<QString, StatementStops> stops; // read once a program, for the whole run
+    auto found = stops.find(program);
+    if (found == stops.end()) {
         const QString path = QStringLiteral(BUILT_PROGRAMS "/%1.statements.json").arg(program);
         StatementTable table = StatementTable::Read(path);
         if (table.IsEmpty())
             FixtureMisuse(QStringLiteral("no statement table at %1: build the statement_tables target").arg(path));
-        stops.insert(program, new StatementStops(std::move(table)));
+        found = stops.emplace(program, StatementStops(std::move(table))).first;
     }
-    return *stops[program];
+    return found->second;
 }
 
 } // namespace
