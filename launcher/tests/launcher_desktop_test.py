@@ -80,69 +80,69 @@ class LauncherDesktopTest(unittest.TestCase):
         atspi.press(self.window, "Salir")
         self.assertEqual(self.launcher.wait(timeout=15), 0)
 
-    def test_paso_a_paso_pauses_the_program_and_shows_its_variables(self):
+    def step_countloops(self):
+        """CountLoops opened with Paso a paso: its application, process and window."""
         atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "countloops")
         atspi.press(self.window, "Paso a paso")
         program = atspi.application("countloops")
         pid = program.get_process_id()
         self.addCleanup(kill_if_running, pid)
-        form = atspi.window(program, "frame", "WhileLoops tipo For")
+        return program, pid, atspi.window(program, "frame", "WhileLoops tipo For")
 
-        def status_starting(start):
-            return lambda: pyatspi.findDescendant(
-                self.window, lambda n: n.getRoleName() == "label" and n.name.startswith(start))
+    def status(self, start):
+        """The step view's status line, once it begins with that text."""
+        return atspi.wait_for(lambda: pyatspi.findDescendant(
+            self.window, lambda n: n.getRoleName() == "label" and n.name.startswith(start)))
 
-        atspi.press(form, "1: Secuencia creciente")
-        first = atspi.wait_for(status_starting("En pausa: cmdEj1_Click, línea")).name
-        atspi.press(self.window, "Siguiente")  # the line asks for the count, and waits for it
-        prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
-        atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "3")
-        atspi.press(prompt, "Aceptar")
-        atspi.wait_for(lambda: atspi.find(self.window, "table cell", "3, cambió"))  # a changed value says so
-        self.assertNotEqual(atspi.wait_for(status_starting("En pausa")).name, first)
-        variables = atspi.find(self.window, "table", "Variables")
-        self.assertIn("n", [cell.name for cell in variables if cell is not None])
-
+    def end_stepping(self, pid):
+        """Terminar ends the stepped program; Salir then closes the launcher with 0."""
         atspi.press(self.window, "Terminar")
         atspi.wait_for(lambda: not os.path.exists(f"/proc/{pid}"))
         atspi.press(self.window, "Salir")
         self.assertEqual(self.launcher.wait(timeout=15), 0)
 
-    def test_ejecutar_hasta_aqui_runs_past_a_loop_and_vigilar_stops_on_a_change(self):
-        atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "countloops")
-        atspi.press(self.window, "Paso a paso")
-        program = atspi.application("countloops")
-        pid = program.get_process_id()
-        self.addCleanup(kill_if_running, pid)
-        form = atspi.window(program, "frame", "WhileLoops tipo For")
+    def test_paso_a_paso_pauses_the_program_and_shows_its_variables(self):
+        program, pid, form = self.step_countloops()
 
-        def status(text):
-            return atspi.wait_for(lambda: pyatspi.findDescendant(
-                self.window, lambda n: n.getRoleName() == "label" and n.name.startswith(text)))
+        atspi.press(form, "1: Secuencia creciente")
+        first = self.status("En pausa: cmdEj1_Click, línea").name
+        atspi.press(self.window, "Siguiente")  # the line asks for the count, and waits for it
+        prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "3")
+        atspi.press(prompt, "Aceptar")
+        atspi.wait_for(lambda: atspi.find(self.window, "table cell", "3, cambió"))  # a changed value says so
+        self.assertNotEqual(self.status("En pausa").name, first)
+        variables = atspi.find(self.window, "table", "Variables")
+        self.assertIn("n", [cell.name for cell in variables if cell is not None])
+
+        self.end_stepping(pid)
+
+    def test_ejecutar_hasta_aqui_runs_past_a_loop_and_vigilar_stops_on_a_change(self):
+        program, pid, form = self.step_countloops()
 
         atspi.press(form, "7: Factorial")
-        status("En pausa: cmdEj7_Click, línea 115")
+        self.status("En pausa: cmdEj7_Click, línea 115")
         atspi.press(self.window, "Siguiente")
-        status("En pausa: cmdEj7_Click, línea 116")
+        self.status("En pausa: cmdEj7_Click, línea 116")
         atspi.press(self.window, "Siguiente")  # the line asks for n, and waits for it
         prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
         atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "5")
         atspi.press(prompt, "Aceptar")
-        status("En pausa: cmdEj7_Click, línea 117")
+        self.status("En pausa: cmdEj7_Click, línea 117")
         atspi.press(self.window, "Siguiente")
-        status("En pausa: cmdEj7_Click, línea 118")
+        self.status("En pausa: cmdEj7_Click, línea 118")
 
         # f chosen in the table as a screen reader selects a row, and watched.
         table = atspi.find(self.window, "table", "Variables").queryTable()
         row = next(r for r in range(table.nRows) if table.getAccessibleAt(r, 0).name == "f")
         table.addRowSelection(row)
         atspi.press(self.window, "Vigilar")
-        status("Se vigila f: Continuar se parará cuando cambie.")
+        self.status("Se vigila f: Continuar se parará cuando cambie.")
         atspi.wait_for(lambda: atspi.find(self.window, "table cell", "f (vigilada)"))
         atspi.press(self.window, "Continuar")
-        status("En pausa: cmdEj7_Click, línea 118: f pasa de 1 a 2.")
+        self.status("En pausa: cmdEj7_Click, línea 118: f pasa de 1 a 2.")
         atspi.press(self.window, "Continuar")
-        status("En pausa: cmdEj7_Click, línea 118: f pasa de 2 a 6.")
+        self.status("En pausa: cmdEj7_Click, línea 118: f pasa de 2 a 6.")
 
         # The caret on the line after the loop: Ejecutar hasta aquí runs its last passes.
         code = atspi.find(self.window, "text", "Código")
@@ -150,13 +150,10 @@ class LauncherDesktopTest(unittest.TestCase):
         after = next(number for number, line in enumerate(lines, 1) if "Print(NumberText(n)" in line)
         code.queryText().setCaretOffset(sum(len(line) + 1 for line in lines[:after - 1]))
         atspi.press(self.window, "Ejecutar hasta aquí")
-        status(f"En pausa: cmdEj7_Click, línea {after}")
+        self.status(f"En pausa: cmdEj7_Click, línea {after}")
         atspi.wait_for(lambda: atspi.find(self.window, "table cell", "120, cambió"))
 
-        atspi.press(self.window, "Terminar")
-        atspi.wait_for(lambda: not os.path.exists(f"/proc/{pid}"))
-        atspi.press(self.window, "Salir")
-        self.assertEqual(self.launcher.wait(timeout=15), 0)
+        self.end_stepping(pid)
 
 
 if __name__ == "__main__":
