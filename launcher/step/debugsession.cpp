@@ -312,6 +312,8 @@ struct DebugSession::State {
                 disassemble,
                 [this, source, line, function, frame](const mi::Record& answer) {
                     stops.AddCode(source, line, function, RoutineCode::FromDisassembly(answer.results));
+                    // A return's breakpoint that gdb refuses only loses that
+                    // return's own stop: the run goes on to the closing brace.
                     for (const quint64 address : stops.ReturnPaths(source, line, function))
                         Send("-break-insert *0x" + QByteArray::number(address, 16), {}, [](const QString&) {});
                     Place(frame);
