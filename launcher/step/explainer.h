@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "debugsession.h"  // StepStop
+#include "steptypes.h" // StepStop, Step
 #include "statementtable.h"
-#include "stepvariables.h" // Step
 
 #include <QHash>
 #include <QString>

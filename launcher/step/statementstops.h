@@ -3,7 +3,7 @@
 
 #include "miparser.h"
 #include "statementtable.h"
-#include "stepvariables.h" // Step
+#include "steptypes.h" // Step
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "debugsession.h" // StepStop, StepVariable
+#include "steptypes.h" // StepStop, StepVariable, Step
 #include "miparser.h"
 
 #include <QHash>
@@ -13,9 +13,6 @@ namespace launcher {
 
 // A text as printers.py sends it: hexadecimal UTF-16.
 QString TextOfHex(const QString& hex);
-
-// How the run was last resumed.
-enum class Step { None, Next, In, Out, Continue };
 
 // A value of -course-frame-variables' answer as the program would write it.
 QString WrittenValue(const mi::Value& value);

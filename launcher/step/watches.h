@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "debugsession.h" // StepStop
+#include "steptypes.h" // StepStop
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+namespace launcher {
+
+// One parameter or local variable of the routine where the program stands.
+struct StepVariable {
+    QString name;         // as in the code
+    QString value;        // as the program would write it: integers as numbers, doubles as
+                          // NumberText writes them (regional decimal mark), texts in quotes,
+                          // arrays as their bounds and elements, "(1 a 3): 4; 5; 6"; "sin valor" when
+                          // not yet initialised
+    bool changed = false; // changed since the previous stop in the same routine call
+    bool watched = false; // watched with "Vigilar" in this call
+};
+
+// Where the program stands: a line of its own code.
+struct StepStop {
+    QString function; // the routine as the student knows it, e.g. "cmdSum_Click" or "Digitos"
+    QString source;   // relative to the source tree, as in CourseProgram::sources, e.g. "suma/frmsuma.cpp"
+    int line = 0;     // 1-based
+    QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
+    QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
+    QString watchChange; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
+};
+
+// How the run was last resumed.
+enum class Step { None, Next, In, Out, Continue };
+
+} // namespace launcher
+
+Q_DECLARE_METATYPE(launcher::StepStop)
