@@ -18,8 +18,9 @@ if [ "${1:-}" = test ]; then
           # the fuzz targets (clang's libFuzzer), the sanitizer build and the test
           # that traces what the programs do outside their window
           clang-14 libclang-rt-14-dev strace
-          # the desktop test: a real display, the buses, and a screen reader's view
-          xvfb dbus-daemon at-spi2-core python3-pyatspi
+          # the desktop test: a real display (and xprop, which sets its root window's
+          # properties), the buses, and a screen reader's view
+          xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi
           # the screen-reader test: Orca (its speech logged, no sound card needed),
           # a window manager, and real key presses
           orca openbox xdotool

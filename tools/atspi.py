@@ -7,7 +7,7 @@ import time
 import pyatspi
 
 
-def wait_for(what, seconds=15):
+def wait_for(what, seconds=30):
     """Polls until what() gives something true, and returns it."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:

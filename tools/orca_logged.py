@@ -5,6 +5,7 @@
   orca_logged.py <log file> <settings folder>
 
 Debian's orca command, with what Orca speaks (its `SPEECH OUTPUT` lines),
+once it listens for events and keys (speech.LISTENING),
 each time it cuts short what it is saying (speech.INTERRUPTED: a key
 pressed, a window left), the keys it gets, the events it queues and deals with, and each time it has
 dealt with all of them (speech.QUEUE_EMPTY) written to the log file one whole
@@ -23,8 +24,9 @@ import importlib.util
 import os
 import sys
 
+from gi.repository import GLib
 from orca import debug
-from speech import INTERRUPTED, QUEUE_EMPTY
+from speech import INTERRUPTED, LISTENING, QUEUE_EMPTY
 
 
 class WholeEntries:
@@ -77,6 +79,16 @@ def logging_interruptions(stop):
     return stop_and_log
 
 
+def logging_when_listening(start):
+    """The accessibility registry's start, which runs the main loop in which
+    Orca gets events and keys, also logging once that loop runs: Orca has
+    then spoken its start and registered for every event."""
+    def start_and_log(*arguments, **options):
+        GLib.idle_add(lambda: debug.println(debug.debugLevel, LISTENING, True))
+        return start(*arguments, **options)
+    return start_and_log
+
+
 def orca_command():
     loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
     command = importlib.util.module_from_spec(importlib.util.spec_from_loader("orca_command", loader))
@@ -89,7 +101,9 @@ if __name__ == "__main__":
     command = orca_command()
     command.otherOrcas = lambda: []
     debug.debugFile = WholeEntries(log_path)
+    import pyatspi
     from orca import event_manager, input_event, speech
+    pyatspi.Registry.start = logging_when_listening(pyatspi.Registry.start)
     event_manager.EventManager._dequeue = logging_when_done(event_manager.EventManager._dequeue)
     speech.stop = logging_interruptions(speech.stop)
     if os.environ.get("ORCA_FULL_LOG") == "1":

@@ -13,6 +13,8 @@ import re
 import subprocess
 import time
 
+import desktop
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 # Orca's settings for the test: speech logged but not sent to a synthesizer
@@ -25,10 +27,13 @@ ORCA_SETTINGS = {
     "keybindings": {},
 }
 
-# What orca_logged.py writes once Orca has dealt with every event it was given,
-# and each time Orca silences what it is saying.
+# What orca_logged.py writes once Orca listens for events and keys, once it has
+# dealt with every event it was given, and each time it silences what it is
+# saying; and, as Orca logs it, an event it has been given.
+LISTENING = "ORCA: listening"
 QUEUE_EMPTY = "EVENT MANAGER: Queue empty"
 INTERRUPTED = "SPEECH INTERRUPTED"
+QUEUEING = "EVENT MANAGER: Queueing "
 ENTRY_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$", re.DOTALL)
 
@@ -48,6 +53,8 @@ class SpeechLog:
         self.offset = 0
         self.utterances = []
         self.interrupted_after = []  # for each interruption, how many utterances came before it
+        self.events = []  # the events Orca has been given, as it names them
+        self.listening = False
         self.orca_busy = False
 
     def read(self):
@@ -68,8 +75,11 @@ class SpeechLog:
                     self.utterances.append(spoken.group(1))
             elif entry.startswith(INTERRUPTED):
                 self.interrupted_after.append(len(self.utterances))
-            elif entry.startswith("EVENT MANAGER: Queueing "):
+            elif entry.startswith(QUEUEING):
+                self.events.append(entry[len(QUEUEING):].strip())
                 self.orca_busy = True
+            elif entry.startswith(LISTENING):
+                self.listening = True
             elif entry.startswith(QUEUE_EMPTY):
                 self.orca_busy = False
 
@@ -81,6 +91,21 @@ class SpeechLog:
     def since(self, mark):
         self.read()
         return self.utterances[mark:]
+
+    def tail(self, lines=30):
+        """The log's last lines, for a failure's report."""
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except FileNotFoundError:
+            return "(no log)"
+
+    def given_since(self, event, application, mark):
+        """Whether Orca has been given the event from the application (by
+        its accessible name) among the events after the first mark ones."""
+        self.read()
+        return any(text.startswith(event + " ") and text.endswith(f"from [application | {application}]")
+                   for text in self.events[mark:])
 
     def wait_to_hear(self, expected, mark, seconds):
         """Waits until each text in expected has been heard since mark, in
@@ -107,7 +132,7 @@ class SpeechLog:
         last = holding[-1]
         return not any(after > last for after in self.interrupted_after)
 
-    def wait_until_idle(self, quiet=0.1, seconds=5):
+    def wait_until_idle(self, quiet=0.1, seconds=15):
         """Waits until Orca has dealt with every event it was given and has
         then logged nothing for quiet seconds, within which a program's
         events on the last key come: as by the time a person presses the
@@ -152,36 +177,25 @@ def heard_in_order(expected, heard):
 class ScreenReaderDesktop:
     """Xvfb, the accessibility bus, Openbox and Orca, up until stop()."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, seconds=60):
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
+        self.seconds = seconds  # generous: a loaded machine starts each part slowly
         self.processes = []
+        self.servers = []
         self.orca = None
         self.log_path = os.path.join(folder, "orca.log")
         self.speech = SpeechLog(self.log_path)
-        # Openbox now and then never runs its start-up command on a busy
-        # machine; a second desktop, from scratch, has always come up.
-        for attempt in (1, 2):
-            try:
-                self._start()
-                return
-            except TimeoutError:
-                self.stop()
-                if attempt == 2:
-                    raise
-                self.processes, self.orca = [], None
-            except BaseException:
-                self.stop()
-                raise
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
 
     def _start(self):
-        self._start_display()
-        self._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        ready = os.path.join(self.folder, "openbox-ready")
-        if os.path.exists(ready):
-            os.remove(ready)
-        self._spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {ready}"])
-        wait_until(lambda: os.path.exists(ready), 30,
+        self.servers = desktop.start(seconds=self.seconds)
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        wait_until(window_manager_is_up, self.seconds,
                    lambda: "the window manager did not start: " + self.messages("openbox"))
         settings = os.path.join(self.folder, "orca-settings")
         os.makedirs(settings, exist_ok=True)
@@ -193,16 +207,17 @@ class ScreenReaderDesktop:
         english = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
         self.orca = self._spawn("orca", ["/usr/bin/python3", os.path.join(TOOLS, "orca_logged.py"),
                                          self.log_path, settings], env=english)
-        if self.speech.wait_to_hear(["Screen reader on"], 0, 30) is None:
-            raise RuntimeError(f"Orca did not start: {self.messages('orca')} (its log: {self.log_path})")
+        # What opens from now on is heard: Orca has spoken and waits for events.
+        wait_until(self._orca_listening, self.seconds,
+                   lambda: f"Orca did not start listening within {self.seconds} s: {self.messages('orca')}\n"
+                           f"Orca's log ({self.log_path}) ends:\n{self.speech.tail()}")
 
-    def _start_display(self):
-        read, write = os.pipe()
-        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                    pass_fds=[write])
-        os.close(write)
-        with os.fdopen(read) as number:
-            os.environ["DISPLAY"] = ":" + number.readline().strip()
+    def _orca_listening(self):
+        self.speech.read()
+        if not self.orca_running():
+            raise RuntimeError(f"Orca ended as it started: {self.messages('orca')}\n"
+                               f"Orca's log ({self.log_path}) ends:\n{self.speech.tail()}")
+        return self.speech.listening
 
     def _spawn(self, name, command, **options):
         """Starts a process whose messages go to <name>.err in the folder."""
@@ -219,6 +234,34 @@ class ScreenReaderDesktop:
     def orca_running(self):
         return self.orca.poll() is None
 
+    def open(self, command, environment):
+        """Starts a program once Orca has dealt with all that came before,
+        and gives its window the focus, as a desktop does, once the program
+        is on the accessibility bus. Openbox focuses a new window as it maps
+        it, and a Qt program joins the bus a moment after it shows: when the
+        focus came first, nobody told Orca, and the window is silent. Then
+        it is given the focus again, as a student would by leaving it and
+        coming back; a window that Openbox kept from the focus is given it."""
+        self.speech.wait_until_idle(seconds=self.seconds)
+        self.speech.read()
+        events = len(self.speech.events)
+        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = wait_until(lambda: shown_windows(process.pid)[:1], self.seconds,
+                                lambda: f"no window of {command[0]} showed")[0]
+            application = wait_until(lambda: accessible_application(process.pid), self.seconds,
+                                     lambda: f"{command[0]} did not join the accessibility bus")
+            self.speech.wait_until_idle(seconds=self.seconds)
+            if not self.speech.given_since("window:activate", application, events):
+                if active_window() == window:
+                    xdotool("windowminimize", "--sync", window)
+                xdotool("windowactivate", "--sync", window)
+        except BaseException:
+            process.kill()
+            process.wait()
+            raise
+        return process
+
     def stop(self):
         # Orca does not end on SIGTERM; it keeps nothing the test needs.
         if self.orca and self.orca_running():
@@ -231,6 +274,41 @@ class ScreenReaderDesktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        desktop.stop(self.servers)
+        self.processes, self.servers, self.orca = [], [], None
+
+
+def window_manager_is_up():
+    """Whether a window manager has taken the screen (EWMH's check window)."""
+    answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+    return "window id #" in answer.stdout
+
+
+def shown_windows(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+
+
+def accessible_application(pid):
+    """The accessible name of the process's application once it is on the
+    accessibility bus; None until then."""
+    import pyatspi  # once the buses are up
+
+    for application in pyatspi.Registry.getDesktop(0):
+        try:
+            if application is not None and application.get_process_id() == pid:
+                return application.name
+        except Exception:  # an application that ends as it is asked
+            pass
+    return None
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=60)
 
 
 def press(key):
@@ -240,18 +318,6 @@ def press(key):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", "--", text], check=True)
-
-
-def focus_window_of(process, seconds):
-    """Gives the focus to the process's window once it shows, as a student
-    who has just opened the program has it. (Openbox keeps the focus away
-    from a window that opens within moments of a key press in another.)"""
-    def shown_window():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
-                               capture_output=True, text=True)
-        return found.stdout.split()[:1]
-    window = wait_until(shown_window, seconds, lambda: f"no window of {process.args[0]} showed")[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=seconds, check=True)
 
 
 def wait_until(condition, seconds, failure):

@@ -69,7 +69,7 @@ sys.path.insert(0, TOOLS)
 
 import speech  # noqa: E402
 
-SECONDS_TO_HEAR = 15  # generous: CI shares two cores with the other tests
+SECONDS_TO_HEAR = 30  # generous: CI shares two cores with the other tests
 STEP_FIELDS = {"type", "keys", "pace", "hear", "within", "whole", "once", "focus", "exit", "why"}
 
 
@@ -85,13 +85,11 @@ def built_programs(folder):
 class Program:
     """One run of a program on the screen reader's desktop."""
 
-    def __init__(self, folder, name):
+    def __init__(self, desktop, folder, name):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                            LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8")
         self.name = name
-        self.process = subprocess.Popen([os.path.join(folder, name)], env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        speech.focus_window_of(self.process, SECONDS_TO_HEAR)
+        self.process = desktop.open([os.path.join(folder, name)], environment)
 
     def focused_name(self):
         import atspi  # the accessibility bus is up by now
@@ -121,7 +119,7 @@ class SpeechTest(unittest.TestCase):
         log = self.desktop.speech
         started = time.monotonic()
         mark = log.mark()
-        running = Program(self.folder, program)
+        running = Program(self.desktop, self.folder, program)
         self.addCleanup(running.end)
         transcript = []
         for number, step in enumerate(steps, 1):
@@ -147,14 +145,14 @@ class SpeechTest(unittest.TestCase):
                 if heard is None:
                     orca = "" if self.desktop.orca_running() else "Orca has stopped; "
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
-                              f"({orca}Orca's log: {self.desktop.log_path})")
+                              f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()})")
                 transcript += heard
             if "whole" in step:
                 log.wait_until_idle()
                 for text in step["whole"]:
                     self.assertTrue(log.spoken_whole(text, mark),
                                     f"{where}: {text!r} was cut short: {log.since(mark)} "
-                                    f"(Orca's log: {self.desktop.log_path})")
+                                    f"(Orca's log, {self.desktop.log_path}, ends:\n{log.tail()})")
             if "once" in step:
                 log.wait_until_idle()
                 speech_since = speech.normalized(" ".join(log.since(mark)))
@@ -175,7 +173,7 @@ class SpeechTest(unittest.TestCase):
               + " | ".join(speech.normalized(line) for line in transcript), flush=True)
 
 
-def eventually(condition, seconds=5):
+def eventually(condition, seconds=15):
     """What condition() gives once it is true; None if it never is."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -202,7 +200,7 @@ def listen(folder, program, actions):
     """Prints what Orca says as the program opens and after each action."""
     log = SpeechTest.desktop.speech
     mark = log.mark()
-    running = Program(folder, program)
+    running = Program(SpeechTest.desktop, folder, program)
     try:
         print("opening:", log.wait_for_quiet(mark, seconds=20))
         for action in actions:
