@@ -17,7 +17,8 @@ does. Format (lines are 1-based):
                       "qualified": "suma::frmSuma::cmdSum_Click" (not for lambdas),
                       "kind": "function" | "method" | "lambda", "handler": true|false,
                       "first": <first line>, "open": <line of its body's {>, "last": <line of its }>,
-                      "parameters": ["name", ...]}],
+                      "parameters": ["name", ...],
+                      "statics": ["kLetras", ...]: the program's own file-scope variables it reads}],
         "statements": [{"routine": <index in routines>,
                         "kind": "if" | "while" | "for" | "do" | "switch" | "return" | "declaration"
                                 | "expression" | "break" | "continue" | "case" | "default" | "try" | ...,
@@ -36,7 +37,9 @@ does. Format (lines are 1-based):
                                  routines, lambdas by the name that holds them,
                         "text": "f *= i", "assigns": "f", "divisors": ["op2"], "boxes": ["txtOp1"]:
                                 (simple statements) its code, the target it assigns, the right
-                                operands of its divisions and the controls whose text it reads}]}}}
+                                operands of its divisions and the controls whose text it reads,
+                        "operation": {...}: (arithmetic lines) what it computes, with where it
+                                     reads its operands; see statement_operation.py}]}}}
 """
 
 import json
@@ -45,6 +48,8 @@ import shlex
 import sys
 
 from clang import cindex
+
+from statement_operation import operation_of
 
 K = cindex.CursorKind
 
@@ -156,6 +161,9 @@ class Program:
             "last": body.extent.end.line,
             "parameters": [c.spelling for c in cursor.get_children() if c.kind == K.PARM_DECL],
         }
+        statics = self.statics_read(body)
+        if statics:
+            routine["statics"] = statics
         if not lambda_:
             routine["qualified"] = qualified_name(cursor)
             parameters = list(cursor.get_arguments())
@@ -164,6 +172,26 @@ class Program:
         source.routines.append(routine)
         index = len(source.routines) - 1
         self.block(relative, index, body)
+
+    def statics_read(self, body):
+        """The program's own file-scope variables that a routine's body reads
+        (its lambdas' bodies apart: they are routines of their own), once each."""
+        names = []
+
+        def visit(node):
+            if node.kind == K.LAMBDA_EXPR:
+                return
+            referenced = node.referenced if node.kind == K.DECL_REF_EXPR else None
+            if referenced is not None and referenced.kind == K.VAR_DECL \
+                    and referenced.semantic_parent is not None \
+                    and referenced.semantic_parent.kind in (K.NAMESPACE, K.TRANSLATION_UNIT) \
+                    and self.relative(referenced.location) is not None and referenced.spelling not in names:
+                names.append(referenced.spelling)
+            for child in node.get_children():
+                visit(child)
+
+        visit(body)
+        return names
 
     # ---- statements
 
@@ -197,6 +225,9 @@ class Program:
             entry["kind"] = SIMPLE.get(cursor.kind, "expression")
             entry["head"] = [entry["first"], entry["last"]]
             entry.update(error_parts(source, cursor))
+            operation = operation_of(source.text, cursor)
+            if operation is not None:
+                entry["operation"] = operation
             if cursor.kind == K.DECL_STMT:
                 variables = [c for c in cursor.get_children() if c.kind == K.VAR_DECL]
                 entry["declares"] = [c.spelling for c in variables]

@@ -340,11 +340,15 @@ struct DebugSession::State {
             StepStop stop = described;
             // Every stop is explained, those that watching steps past too:
             // the loops count each pass. A watch's change is said by itself.
-            if (explaining)
+            if (explaining) {
                 stop.happened = explainer.Explain(lastStop, std::exchange(stepping, Step::None), stop,
                                                   Explainer::Written(std::exchange(returned, {})), leftBehind);
-            if (!stop.watchChange.isEmpty())
+                stop.told = explainer.Told();
+            }
+            if (!stop.watchChange.isEmpty()) {
                 stop.happened.clear();
+                stop.told.clear();
+            }
             if (GoOnWatching(stop))
                 return;
             phase = Phase::Paused;
@@ -382,7 +386,11 @@ struct DebugSession::State {
     // (leftBehind), as its last condition saw them.
     void Report(StepStop stop, std::function<void(const StepStop&)> done, int loopLeft = 0)
     {
-        const QByteArray command = "-course-frame-variables" + (loopLeft ? " " + QByteArray::number(loopLeft) : QByteArray());
+        QByteArray command = "-course-frame-variables" + (loopLeft ? " " + QByteArray::number(loopLeft) : QByteArray());
+        // The file-scope variables the routine reads are listed after its own.
+        if (const StatementTable::Routine* routine = stops.Table().RoutineNamed(stop.source, stop.function, stop.line))
+            if (!routine->statics.isEmpty())
+                command += " --statics " + routine->statics.join(u' ').toUtf8();
         Send(command, [this, stop, done](const mi::Record& answer) mutable {
             calls.Describe(stop, answer.results);
             leftBehind.clear();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "explainer.h"
 
+#include "assignment.h"
 #include "values.h" // NumberText
 
 #include <QStringList>
@@ -69,6 +70,7 @@ QString KeyOf(const QString& source, const StatementTable::Statement& statement)
 QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned,
                            const QList<StepVariable>& left)
 {
+    told_.clear();
     const bool sameCall = from.source == to.source && from.function == to.function;
     if (std::exchange(starting_, false) || (step == Step::In && !sameCall))
         EnterLoopsAt(to); // a call begins: the loops that hold its first stop are entered
@@ -85,8 +87,14 @@ QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, 
         return returned.isEmpty() ? QString() : QStringLiteral("%1 devuelve %2.").arg(from.function, returned);
     if (!sameCall)
         return step == Step::In ? Call(*statement, to) : QString();
-    if (statement->IsControl())
-        return Condition(*statement, from, to, left);
+    if (statement->IsControl()) {
+        QString said = Condition(*statement, from, to, left);
+        if (!said.isEmpty()) // the sentence gives each value it read at this stop
+            for (const QString& name : statement->condition.reads)
+                if (const StepVariable* variable = VariableOf(to, name); variable && variable->value != kNoValue)
+                    told_ << name;
+        return said;
+    }
     return Changes(*statement, from, to);
 }
 
@@ -119,15 +127,7 @@ int Explainer::LoopLeft(const StepStop& from, Step step, const StepStop& to) con
 
 const StatementTable::Routine* Explainer::RoutineOf(const StepStop& stop) const
 {
-    const StatementTable::Source* code = table_.SourceOf(stop.source);
-    if (!code)
-        return nullptr;
-    const StatementTable::Routine* found = nullptr;
-    for (const StatementTable::Routine& routine : code->routines)
-        if (routine.name == stop.function && stop.line >= routine.first && stop.line <= routine.last
-            && (!found || routine.first >= found->first)) // a routine inside another starts after it
-            found = &routine;
-    return found;
+    return table_.RoutineNamed(stop.source, stop.function, stop.line);
 }
 
 const StatementTable::Statement* Explainer::StatementOf(const StepStop& stop) const
@@ -249,33 +249,50 @@ bool Explainer::HasStops(const QString& source, StatementTable::Lines lines) con
     return false;
 }
 
-// What a simple statement left in its variables: a prompt's answer, or the
-// values that changed.
-QString Explainer::Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to) const
+// What a simple statement left in its variables: a prompt's answer, the
+// arithmetic it worked out, or the values that changed (of an array, the
+// elements that did).
+QString Explainer::Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to)
 {
     QList<const StepVariable*> changed;
     for (const StepVariable& variable : to.variables)
         if (variable.changed)
             changed << &variable;
-    if (changed.isEmpty())
+    const QString operation = ExplainedOperation(statement, from, to);
+    if (changed.isEmpty() && operation.isEmpty())
         return {};
     if (!statement.prompt.isEmpty()) {
         const StepVariable* answer = changed.size() == 1 ? changed.first() : nullptr;
         for (const StepVariable* variable : changed)
             if (statement.declares.contains(variable->name))
                 answer = variable;
-        if (answer)
+        if (answer) {
+            told_ << answer->name;
             return QStringLiteral("El programa preguntó \"%1\" y se respondió %2.").arg(statement.prompt, answer->value);
+        }
+    }
+    QStringList sentences;
+    if (!operation.isEmpty()) {
+        sentences << operation;
+        told_ << statement.operation.target.name;
     }
     QStringList changes;
     for (const StepVariable* variable : changed) {
+        if (told_.contains(variable->name))
+            continue;
+        told_ << variable->name;
         const StepVariable* before = VariableOf(from, variable->name);
-        if (before && before->value != kNoValue && before->value != variable->value)
+        const QStringList elements = before ? ElementChanges(*before, *variable) : QStringList();
+        if (!elements.isEmpty())
+            changes << elements;
+        else if (before && before->value != kNoValue && before->value != variable->value)
             changes << QStringLiteral("%1 pasa de %2 a %3").arg(variable->name, before->value, variable->value);
         else
             changes << QStringLiteral("%1 toma el valor %2").arg(variable->name, variable->value);
     }
-    return ListOf(changes) + u'.';
+    if (!changes.isEmpty())
+        sentences << ListOf(changes) + u'.';
+    return sentences.join(u' ');
 }
 
 // Entrar into one of the program's routines that the statement calls.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace launcher {
 
@@ -35,6 +36,8 @@ public:
     // The head line of the loop that the step from `from` to `to` left by
     // its condition, whose own variables are out of scope at `to`; 0 when none.
     int LoopLeft(const StepStop& from, Step step, const StepStop& to) const;
+    // The variables whose new value the last sentence gives (StepStop::told).
+    const QStringList& Told() const { return told_; }
 
     // A value as gdb writes it in -exec-finish's answer, as the Variables
     // table writes one: numbers as the program would write them, truths as
@@ -48,7 +51,7 @@ private:
                       const QList<StepVariable>& left);
     QString Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to);
     QString Branch(const StatementTable::Statement& statement, const QString& test, const QString& source, int to) const;
-    QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to) const;
+    QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to);
     QString Call(const StatementTable::Statement& statement, const StepStop& to) const;
     bool SharesHead(const QString& source, const StatementTable::Statement& statement,
                     StatementTable::Lines branch) const;
@@ -61,6 +64,7 @@ private:
     const StatementTable& table_;
     QHash<QString, int> passes_; // a loop's source and first line -> the passes of its current entry
     bool starting_ = false;      // the next stop is a handler's first
+    QStringList told_;
 };
 
 } // namespace launcher

@@ -223,7 +223,7 @@ void frmPaso::ShowStop(int index)
     if (!stop.watchChange.isEmpty())
         spoken << stop.watchChange;
     for (const StepVariable& variable : stop.variables)
-        if (variable.changed && !(variable.watched && !stop.watchChange.isEmpty()))
+        if (variable.changed && !stop.told.contains(variable.name) && !(variable.watched && !stop.watchChange.isEmpty()))
             spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
     Announce(spoken.join(u'\n'));
 

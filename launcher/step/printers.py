@@ -241,17 +241,23 @@ def function_block(block):
 
 
 class FrameVariables(gdb.MICommand):
-    """-course-frame-variables [line]: the selected frame's parameters, then
-    its locals in scope, each with the line that declares it, the start of
-    the block that holds it and whether it is static; and the frame's stack
-    pointer. With the line of a loop the run has just left, also "left":
-    the variables of the loop's own blocks, read where they lie in the
-    frame, as the condition that ended the loop saw them."""
+    """-course-frame-variables [line] [--statics name...]: the selected
+    frame's parameters, then its locals in scope, each with the line that
+    declares it, the start of the block that holds it and whether it is
+    static, then the file-scope variables named after --statics (those the
+    routine reads), as the routine sees them; and the frame's stack pointer.
+    With the line of a loop the run has just left, also "left": the
+    variables of the loop's own blocks, read where they lie in the frame, as
+    the condition that ended the loop saw them."""
 
     def __init__(self):
         super().__init__("-course-frame-variables")
 
     def invoke(self, argv):
+        statics = []
+        if "--statics" in argv:
+            at = argv.index("--statics")
+            argv, statics = argv[:at], argv[at + 1:]
         frame = gdb.selected_frame()
         block = frame.block()
         found = []
@@ -271,12 +277,32 @@ class FrameVariables(gdb.MICommand):
                 break
             block = block.superblock
         found.sort(key=lambda entry: (entry["arg"] != "1", int(entry["line"])))
+        found.extend(self.statics(frame, statics, seen))
         # The stack pointer tells the calls apart, and a deeper call from
         # its callers, without unwinding the stack.
         answer = {"frame": str(int(frame.read_register("sp"))), "variables": found}
         if argv:
             answer["left"] = self.left_behind(frame, int(argv[0]), seen)
         return answer
+
+    def statics(self, frame, names, seen):
+        """The file-scope variables of those names that the frame's code sees
+        (a local of the same name hides one)."""
+        found = []
+        for name in names:
+            if name in seen:
+                continue
+            try:
+                symbol = gdb.lookup_symbol(name, frame.block())[0]
+            except gdb.error:
+                continue
+            if symbol is None or symbol.addr_class not in (gdb.SYMBOL_LOC_STATIC, gdb.SYMBOL_LOC_CONST):
+                continue
+            entry = self.describe(symbol, frame)
+            if entry is not None:  # gdb's name is qualified; a constant may have no storage
+                entry.update(name=name, block="static", static="1")
+                found.append(entry)
+        return found
 
     def left_behind(self, frame, line, seen):
         symtab = frame.find_sal().symtab

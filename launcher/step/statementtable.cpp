@@ -30,6 +30,22 @@ StatementTable::Lines LinesOf(const QJsonValue& value)
     return {lines.at(0).toInt(), lines.at(1).toInt()};
 }
 
+StatementTable::Operand OperandOf(const QJsonValue& value)
+{
+    const QJsonObject operand = value.toObject();
+    return {operand[u"name"].toString(), operand[u"index"].toString(), operand[u"operator"].toString(),
+            operand[u"at"].toInt(), operand[u"length"].toInt(), operand[u"bracket"].toBool()};
+}
+
+StatementTable::Operation OperationOf(const QJsonValue& value)
+{
+    const QJsonObject entry = value.toObject();
+    StatementTable::Operation operation{OperandOf(entry[u"target"]), entry[u"text"].toString(), {}};
+    for (const QJsonValue& operand : entry[u"operands"].toArray())
+        operation.operands.append(OperandOf(operand));
+    return operation;
+}
+
 StatementTable::Statement StatementOf(const QJsonObject& entry)
 {
     StatementTable::Statement statement;
@@ -52,6 +68,7 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     statement.assigns = entry[u"assigns"].toString();
     statement.divisors = TextsOf(entry[u"divisors"]);
     statement.boxes = TextsOf(entry[u"boxes"]);
+    statement.operation = OperationOf(entry[u"operation"]);
     return statement;
 }
 
@@ -77,7 +94,7 @@ StatementTable StatementTable::Read(const QString& path)
             source.routines.append({routine[u"name"].toString(), routine[u"qualified"].toString(),
                                     routine[u"kind"].toString() == u"lambda", routine[u"handler"].toBool(),
                                     routine[u"first"].toInt(), routine[u"open"].toInt(), routine[u"last"].toInt(),
-                                    TextsOf(routine[u"parameters"])});
+                                    TextsOf(routine[u"parameters"]), TextsOf(routine[u"statics"])});
         }
         for (const QJsonValue& value : content[u"statements"].toArray())
             source.statements.append(StatementOf(value.toObject()));
@@ -115,6 +132,19 @@ int StatementTable::RoutineAt(const QString& source, int line, bool lambda) cons
         if (found < 0 || routine.first >= code->routines[found].first)
             found = index; // a routine inside another starts after it
     }
+    return found;
+}
+
+const StatementTable::Routine* StatementTable::RoutineNamed(const QString& source, const QString& name, int line) const
+{
+    const Source* code = SourceOf(source);
+    if (!code)
+        return nullptr;
+    const Routine* found = nullptr;
+    for (const Routine& routine : code->routines)
+        if (routine.name == name && line >= routine.first && line <= routine.last
+            && (!found || routine.first >= found->first)) // a routine inside another starts after it
+            found = &routine;
     return found;
 }
 

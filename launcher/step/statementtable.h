@@ -23,6 +23,7 @@ public:
         int open = 0;  // the line of its body's "{"
         int last = 0;  // the line of its body's "}"
         QStringList parameters;
+        QStringList statics; // the program's own file-scope variables it reads
     };
     // A part of a statement's code, as written.
     struct Part {
@@ -40,6 +41,22 @@ public:
     struct Call {
         QString name; // an own routine, or the variable or parameter that holds one
         int line = 0;
+    };
+    // Where an arithmetic line's text reads a variable, or one element of an
+    // array (by a variable or a whole number), or multiplies.
+    struct Operand {
+        QString name;     // the variable; none for an operator
+        QString index;    // an element's index, as written: "k", "3"
+        QString op;       // an operator: "*"
+        int at = 0;       // its place in the operation's text, in UTF-16 units
+        int length = 0;
+        bool bracket = false; // read where a negative value is written in brackets: "3 - (-2)"
+    };
+    // What an arithmetic line computes, and where.
+    struct Operation {
+        Operand target;   // the variable, or element, it gives the result to (name, index)
+        QString text;     // the value computed, as written: "f * i" for "f *= i"
+        QList<Operand> operands; // in the order of the text
     };
     struct Statement {
         int routine = -1; // its index in its source's routines
@@ -59,6 +76,7 @@ public:
         QString assigns;      // the target of its assignment: "f", "v[k]"
         QStringList divisors; // the right operands of its divisions (Mod's, IntDiv's, Divide's too)
         QStringList boxes;    // the controls whose text it reads: "txtOp1"
+        Operation operation;  // an arithmetic line's; no text for any other
 
         bool IsControl() const;
     };
@@ -81,6 +99,8 @@ public:
     // of the routine whose head holds the line; nothing on a line that is
     // no statement's ("{", "} else {", the routine's closing "}").
     const Statement* StatementAt(const QString& source, int routine, int line) const;
+    // The innermost routine of that name whose lines hold the line; nullptr when none.
+    const Routine* RoutineNamed(const QString& source, const QString& name, int line) const;
 
 private:
     QHash<QString, Source> sources_;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 namespace launcher {
 
@@ -16,6 +17,8 @@ struct StepVariable {
                           // not yet initialised
     bool changed = false; // changed since the previous stop in the same routine call
     bool watched = false; // watched with "Vigilar" in this call
+    qint64 low = 0;       // an array's first index
+    QStringList items = {}; // an array's elements, each written as value writes it
 };
 
 // Where the program stands: a line of its own code.
@@ -25,6 +28,7 @@ struct StepStop {
     int line = 0;     // 1-based
     QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
     QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
+    QStringList told = {}; // the variables whose new value "happened" gives: not said again
     QString watchChange; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
 };
 

@@ -13,6 +13,17 @@ namespace {
 
 const QString kNoValue = QStringLiteral("sin valor");
 
+QString Written(const mi::Value& value);
+
+// An array's elements, each as the program would write it.
+QStringList ItemsOf(const mi::Value& array)
+{
+    QStringList written;
+    for (const mi::Value& item : array[u"items"].items())
+        written.append(Written(item));
+    return written;
+}
+
 // A value as the program would write it, from what -course-frame-variables
 // gives (printers.py): a kind and a raw text, or an array's first index and
 // elements, or a record's fields. A text comes as hexadecimal UTF-16
@@ -40,14 +51,11 @@ QString Written(const mi::Value& value)
     if (kind == u"date")
         return QDate::fromJulianDay(raw.toLongLong()).toString(QStringLiteral("dd/MM/yyyy"));
     if (kind == u"array") {
-        const QList<mi::Value> items = value[u"items"].items();
-        if (items.isEmpty())
+        const QStringList written = ItemsOf(value);
+        if (written.isEmpty())
             return QStringLiteral("(vacío)");
-        QStringList written;
-        for (const mi::Value& item : items)
-            written.append(Written(item));
         const qlonglong low = value[u"low"].text().toLongLong();
-        return QStringLiteral("(%1 a %2): %3").arg(low).arg(low + items.size() - 1).arg(written.join(u"; "));
+        return QStringLiteral("(%1 a %2): %3").arg(low).arg(low + written.size() - 1).arg(written.join(u"; "));
     }
     if (kind == u"record") {
         QStringList fields;
@@ -130,6 +138,10 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         const bool set = AlwaysSet(variable)
                       || call.HasRunSince(variable[u"line"].text().toInt(), enteredAt.value(variable[u"block"].text()));
         shown.value = set ? Written(variable) : kNoValue;
+        if (set && variable[u"kind"].text() == u"array") {
+            shown.low = variable[u"low"].text().toLongLong();
+            shown.items = ItemsOf(variable);
+        }
         shown.changed = known && call.values.contains(shown.name) && call.values.value(shown.name) != shown.value;
         values.insert(shown.name, shown.value);
         stop.variables.append(shown);

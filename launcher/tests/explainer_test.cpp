@@ -25,6 +25,16 @@ using Moves = QList<Move>;
 StepVariable V(const char* name, const char* value) { return {name, value, false}; }
 StepVariable C(const char* name, const char* value) { return {name, value, true}; } // changed at this stop
 
+// An array of Int16 from its first index, as the engine describes one.
+StepVariable A(const char* name, qint64 low, const QStringList& items, bool changed = false)
+{
+    StepVariable array{name, QStringLiteral("(%1 a %2): %3").arg(low).arg(low + items.size() - 1).arg(items.join(u"; ")),
+                       changed};
+    array.low = low;
+    array.items = items;
+    return array;
+}
+
 StepStop At(const char* source, const char* function, int line, const QList<StepVariable>& variables = {})
 {
     StepStop stop;
@@ -85,7 +95,8 @@ private slots:
                                   .arg(pass)
                                   .arg(counters[pass - 1])};
             factorial << Move{Step::Next, Factorial(118, {V("n", "5"), C("f", products[pass]), V("i", counters[pass - 1])}),
-                              QStringLiteral("f pasa de %1 a %2.").arg(products[pass - 1], products[pass])};
+                              QStringLiteral("f *= i: f = %1 × %2 = %3.")
+                                  .arg(products[pass - 1], counters[pass - 1], products[pass])};
         }
         factorial << Move{Step::Next, Factorial(120, {V("n", "5"), V("f", "120")}),
                           "i <= n, con i = 6 y n = 5, es falso: sale del bucle tras 4 vueltas.", {}, {V("i", "6")}};
@@ -102,10 +113,10 @@ private slots:
         QTest::newRow("passes unknown after a stop reached by Continuar")
             << "countloops" << Factorial(116, {})
             << Moves{{Step::Continue, Factorial(119, {V("n", "5"), V("f", "2"), V("i", "3")}), ""},
-                     {Step::Next, Factorial(118, {V("n", "5"), C("f", "6"), V("i", "3")}), "f pasa de 2 a 6."},
+                     {Step::Next, Factorial(118, {V("n", "5"), C("f", "6"), V("i", "3")}), "f *= i: f = 2 × 3 = 6."},
                      {Step::Next, Factorial(119, {V("n", "5"), V("f", "6"), C("i", "4")}),
                       "i <= n, con i = 4 y n = 5, es verdadero: entra en el bucle."},
-                     {Step::Next, Factorial(118, {V("n", "5"), C("f", "24"), V("i", "4")}), "f pasa de 6 a 24."},
+                     {Step::Next, Factorial(118, {V("n", "5"), C("f", "24"), V("i", "4")}), "f *= i: f = 6 × 4 = 24."},
                      {Step::Next, Factorial(120, {V("n", "5"), V("f", "24")}), "i <= n, con n = 5, es falso: sale del bucle."},
                      {Step::Next, Factorial(117, {}), ""}, // the handler again, as far as the explainer knows
                      {Step::Next, Factorial(118, {V("n", "5"), V("f", "1"), V("i", "sin valor")}), ""},
@@ -163,6 +174,48 @@ private slots:
             << Moves{{Step::In, At("routinedrill/funciones.cpp", "Invertido", 10, {V("n", "123"), V("r", "sin valor")}),
                       "Llama a Invertido con n = 123."},
                      {Step::Out, handler(30, "sin valor"), "Invertido devuelve 321.", "321"}};
+        // The operands' values are the stop's before the line, the result
+        // gdb's after it; an operand without a value stays as written.
+        const auto reversed = [](int line, const char* n, StepVariable r) {
+            return At("routinedrill/funciones.cpp", "Invertido", line, {V("n", n), r});
+        };
+        QTest::newRow("arithmetic lines with their operands' values")
+            << "routinedrill" << reversed(12, "123", V("r", "0"))
+            << Moves{{Step::Next, reversed(13, "123", C("r", "3")),
+                      "r = r * 10 + Mod(n, 10): r = 0 × 10 + Mod(123, 10) = 3."},
+                     {Step::Next, reversed(11, "12", V("r", "3")), "n = IntDiv(n, 10): n = IntDiv(123, 10) = 12."},
+                     {Step::None, reversed(12, "12", V("r", "3")), ""},
+                     {Step::Next, reversed(13, "12", C("r", "32")),
+                      "r = r * 10 + Mod(n, 10): r = 3 × 10 + Mod(12, 10) = 32."},
+                     {Step::None, reversed(12, "sin valor", V("r", "3")), ""},
+                     {Step::Next, reversed(13, "sin valor", C("r", "32")),
+                      "r = r * 10 + Mod(n, 10): r = 3 × 10 + Mod(n, 10) = 32."},
+                     {Step::None, At("routinedrill/funciones.cpp", "Invertido", 12), ""},
+                     {Step::Next, reversed(13, "12", C("r", "32")), "r toma el valor 32."}}; // no operand known
+        QTest::newRow("a negative operand after an operator in brackets, a result that did not change")
+            << "countloops" << Factorial(119, {V("n", "5"), V("f", "6"), V("i", "-2")})
+            << Moves{{Step::Next, Factorial(118, {V("n", "5"), C("f", "-12"), V("i", "-2")}), "f *= i: f = 6 × (-2) = -12."},
+                     {Step::None, Factorial(119, {V("n", "5"), V("f", "-12"), V("i", "1")}), ""},
+                     {Step::Next, Factorial(118, {V("n", "5"), V("f", "-12"), V("i", "1")}), "f *= i: f = -12 × 1 = -12."}};
+        const auto added = [](int line, const char* k, const QStringList& sum, bool changed = false) {
+            return At("arraydrill/vectores.cpp", "SumaVectores", line,
+                      {V("N", "3"), A("v1", 1, {"1,5", "2", "3"}), A("v2", 1, {"4", "-5", "6"}), A("v", 1, sum, changed),
+                       V("k", k)});
+        };
+        QTest::newRow("elements read and given by an index's value")
+            << "arraydrill" << added(47, "2", {"5,5", "0", "0"})
+            << Moves{{Step::Next, added(46, "2", {"5,5", "-3", "0"}, true),
+                      "v[k] = CheckFinite(v1[k] + v2[k]): v[2] = CheckFinite(2 + (-5)) = -3."}};
+        const auto distribution = [](int line, const QStringList& cuenta, bool changed = false) {
+            return At("aleatorios/form1.cpp", "cmd4_Click", line,
+                      {A("cuenta", 1, cuenta, changed), A("tiradas", 1, {"6", "2", "6"}), V("k", "3")});
+        };
+        QTest::newRow("one element changed, named as the code writes it")
+            << "aleatorios" << distribution(62, {"0", "1", "0", "0", "0", "1"})
+            << Moves{{Step::Next, distribution(61, {"0", "1", "0", "0", "0", "2"}, true), "cuenta[6] pasa de 1 a 2."},
+                     {Step::None, distribution(62, {"0", "0", "0", "0", "0", "0"}), ""},
+                     {Step::Next, distribution(61, {"1", "1", "1", "1", "1", "0"}, true),
+                      "cuenta pasa de (1 a 6): 0; 0; 0; 0; 0; 0 a (1 a 6): 1; 1; 1; 1; 1; 0."}}; // too many: the whole
         QTest::newRow("nothing sound to say")
             << "routinedrill" << invertido(15)
             << Moves{{Step::Next, handler(31, "321"), ""},                // left by Siguiente: gdb gives no value
@@ -189,6 +242,27 @@ private slots:
                                                        .arg(said, move.said)));
             from = move.to;
         }
+    }
+
+    // The variables whose new value a sentence gives, which the step view
+    // does not say again: an answer, a result, a changed one, a condition's.
+    void toldVariablesAreThoseTheSentenceGives()
+    {
+        Explainer explainer(TableOf(QStringLiteral("countloops")));
+        const QList<std::pair<StepStop, QStringList>> moves{
+            {Factorial(117, {C("n", "5"), V("f", "sin valor")}), {"n"}},
+            {Factorial(118, {V("n", "5"), C("f", "1")}), {"f"}},
+            {Factorial(119, {V("n", "5"), V("f", "1"), C("i", "2")}), {"i", "n"}},
+            {Factorial(118, {V("n", "5"), C("f", "2"), V("i", "2")}), {"f"}},
+            {Factorial(119, {V("n", "5"), V("f", "2"), C("i", "3")}), {"i", "n"}}};
+        StepStop from = Factorial(116, {V("n", "sin valor"), V("f", "sin valor")});
+        for (const auto& [to, told] : moves) {
+            QVERIFY(!explainer.Explain(from, Step::Next, to).isEmpty());
+            QCOMPARE(explainer.Told(), told);
+            from = to;
+        }
+        explainer.Explain(from, Step::Out, Factorial(120, {}));
+        QCOMPARE(explainer.Told(), QStringList());
     }
 
     // gdb's value of a routine left by Salir, written as the Variables table writes one.

@@ -183,6 +183,31 @@ private slots:
                                    {"{name=\"nombres\",arg=\"0\",line=\"27\",static=\"1\",kind=\"array\",low=\"0\",items=[{kind=\"integer\",value=\"1\"}],block=\"0x10\"}"});
         QCOMPARE(ValueOf(stop, "nombres"), "(0 a 0): 1");
     }
+
+    // An array's elements are kept one by one with its first index, for
+    // the sentence that names the one that changed; a file-scope variable
+    // the routine reads holds its value on any line.
+    void arrayElementsAndFileScopeVariables()
+    {
+        CallTracker calls;
+        calls.Reset();
+        const StepStop stop = Stop(
+            calls, "cmd4_Click", 57, 1000,
+            {"{name=\"cuenta\",arg=\"0\",line=\"57\",static=\"0\",kind=\"array\",low=\"1\",items=[{kind=\"integer\","
+             "value=\"0\"},{kind=\"text\",value=\"3b00\"}],block=\"0x10\"}",
+             "{name=\"kLetras\",arg=\"0\",line=\"14\",static=\"1\",kind=\"text\",value=\"5400\",block=\"static\"}"});
+        QCOMPARE(stop.variables.size(), 2);
+        QCOMPARE(stop.variables[0].value, "sin valor"); // its line has not run
+        QVERIFY(stop.variables[0].items.isEmpty());
+        QCOMPARE(stop.variables[1].value, "\"T\"");
+        calls.Stepping(Step::Next);
+        const StepStop next = Stop(calls, "cmd4_Click", 58, 1000,
+                                   {"{name=\"cuenta\",arg=\"0\",line=\"57\",static=\"0\",kind=\"array\",low=\"1\","
+                                    "items=[{kind=\"integer\",value=\"0\"},{kind=\"text\",value=\"3b00\"}],block=\"0x10\"}"});
+        QCOMPARE(next.variables[0].low, qint64(1));
+        QCOMPARE(next.variables[0].items, (QStringList{"0", "\";\""}));
+        QCOMPARE(next.variables[0].value, "(1 a 2): 0; \";\"");
+    }
 };
 
 QTEST_GUILESS_MAIN(StepVariablesTest)

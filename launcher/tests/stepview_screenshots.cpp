@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Renders the step view as the README shows it, from real runs under gdb:
 // CountLoops' first exercise paused inside its loop with its variables,
-// Suma's overflow marked on the line that raised it, and CountLoops'
-// factorial of 13 overflowing, explained with its values.
+// RoutineDrill's reversal told with its operands, Suma's overflow marked on
+// the line that raised it, and CountLoops' factorial of 13 overflowing,
+// explained with its values.
 //   build/launcher/stepview_screenshots docs/screenshots
 // The programs run offscreen, worked by the step driver; the launcher's
 // window is drawn into the pictures.
@@ -51,6 +52,18 @@ int main(int argc, char** argv)
             return Fail(QStringLiteral("CountLoops' loop was never left: ") + launcher.Status());
     if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-bucle.png"))))
         return Fail(QStringLiteral("cannot write paso-a-paso-bucle.png"));
+
+    // RoutineDrill's reversal of 123, entered: an arithmetic line told with its operands.
+    launcher.Step(QStringLiteral("routinedrill"), QStringLiteral("cmdEj1"), QStringLiteral("123"));
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("RoutineDrill did not pause: ") + launcher.Status());
+    while (!happened->text().endsWith(QStringLiteral("= 32."))) {
+        const bool call = launcher.Code().LineText(launcher.Code().CurrentLine()).contains(QStringLiteral("Invertido(n)"));
+        if (!launcher.Press(call ? QStringLiteral("cmdEntrar") : QStringLiteral("cmdSiguiente")) || !Paused(launcher))
+            return Fail(QStringLiteral("RoutineDrill's reversal was never told: ") + launcher.Status());
+    }
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-operacion.png"))))
+        return Fail(QStringLiteral("cannot write paso-a-paso-operacion.png"));
 
     // 30000 + 30000 does not fit in 16 bits.
     launcher.Step(QStringLiteral("sumador"), QStringLiteral("txtOp1=30000;txtOp2=30000;cmdSum"), QString());

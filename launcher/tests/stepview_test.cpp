@@ -448,6 +448,7 @@ private slots:
     // "Qué ha pasado": the sentence of a stop under the status line, heard
     // right after the stop's line in the same announcement, and again with
     // its stop on Atrás and Adelante; a stop without one leaves none behind.
+    // A change the sentence gives is not said again.
     void whatHappenedIsShownHeardWithTheLineAndReplayed()
     {
         LauncherWithFakeDebugger launcher;
@@ -456,6 +457,7 @@ private slots:
         declared.happened = QStringLiteral("op2 toma el valor 22.");
         StepStop summed = SumaStop("op1 + op2", AfterSum);
         summed.happened = QStringLiteral("res toma el valor 42.");
+        summed.told = QStringList{"res"};
         emit session.Paused(declared);
         emit session.Paused(summed);
         auto* happened = Find<QLabel>(launcher, "lblPasado");
@@ -463,15 +465,16 @@ private slots:
         QVERIFY(happened->wordWrap());
         QCOMPARE(happened->text(), summed.happened);
         QCOMPARE(LastAnnouncement(launcher), QStringLiteral("línea %1: const Int16 res = op1 + op2;\n"
-                                                            "res toma el valor 42.\nres cambió a 42")
+                                                            "res toma el valor 42.")
                                                  .arg(summed.line));
 
         Click(Find<QPushButton>(launcher, "cmdAtras"));
         QCOMPARE(happened->text(), declared.happened);
-        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("ToInteger(ui->txtOp2->text());\nop2 toma el valor 22.\n")));
+        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("ToInteger(ui->txtOp2->text());\nop2 toma el valor 22.\n"
+                                                                   "op2 cambió a 22")));
         Click(Find<QPushButton>(launcher, "cmdAdelante"));
         QCOMPARE(happened->text(), summed.happened);
-        QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("\nres toma el valor 42.\n")));
+        QVERIFY(LastAnnouncement(launcher).endsWith(QStringLiteral("\nres toma el valor 42.")));
 
         emit session.Paused(SumaStop("txtRes->setText", AfterSum));
         QCOMPARE(happened->text(), QString());

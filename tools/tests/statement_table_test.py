@@ -9,7 +9,9 @@ code (as clang's lexer reads the files, comments and texts apart) is a
 control statement of the table on that line, with its condition as written
 there; every call of one of its own routines by name is a call of the table
 on that line. Then a table of spot cases that say what the step view relies
-on: lines, heads, kinds, conditions, loop parts, handlers and lambdas' names.
+on: lines, heads, kinds, conditions, loop parts, handlers and lambdas' names,
+the operands of arithmetic lines and the file-scope variables routines read.
+Every operand of every operation is where its text names it.
 """
 
 import json
@@ -57,6 +59,22 @@ SPOT_ROUTINES = [
     ("arraydrill", "arraydrill/form1.cpp", "figure", {"kind": "lambda", "first": 43, "last": 43}),
     ("opbuttons", "opbuttons/frmopbuttons.cpp", "operacion", {"kind": "lambda", "first": 38, "last": 38}),
     ("suma", "suma/frmsuma.cpp", "cmdSum_Click", {"handler": True, "qualified": "suma::frmSuma::cmdSum_Click"}),
+    ("idletter", "idletter/form1.cpp", "Command2_Click", {"statics": ["kLetras"]}),
+    ("idletter", "idletter/form1.cpp", "Command1_Click", {"statics": None}),
+]
+
+# (program, source, first line, the target and the operation's text with its
+# operands marked: ⟨r⟩ a variable, ⟨v[k]⟩ an element, ⟨(i)⟩ one read where a
+# negative value goes in brackets, × a multiplication; None: no operation)
+SPOT_OPERATIONS = [
+    ("countloops", "countloops/form1.cpp", 119, "f", "⟨f⟩ × ⟨(i)⟩"),
+    ("routinedrill", "routinedrill/funciones.cpp", 12, "r", "⟨r⟩ × 10 + Mod(⟨n⟩, 10)"),
+    ("routinedrill", "routinedrill/funciones.cpp", 13, "n", "IntDiv(⟨n⟩, 10)"),
+    ("arraydrill", "arraydrill/vectores.cpp", 47, "v[k]", "CheckFinite(⟨v1[k]⟩ + ⟨(v2[k])⟩)"),
+    ("idletter", "idletter/form1.cpp", 42, "letra", "Substring(⟨kLetras⟩, Mod(⟨numero⟩, 23) + 1, 1)"),
+    ("cadenas", "cadenas/frmcadenas.cpp", 43, "resultado", "⟨resultado⟩ + ⟨(c)⟩"),
+    ("countloops", "countloops/form1.cpp", 117, None, None),  # Int32 f = 1: no arithmetic
+    ("routinedrill", "routinedrill/form1.cpp", 30, None, None),  # a call's result only
 ]
 
 failures = []
@@ -79,6 +97,43 @@ def part_text(entry, name):
     return entry[name]["text"] if name in entry else None
 
 
+def utf16_slice(text, at, length):
+    return text.encode("utf-16-le")[2 * at:2 * (at + length)].decode("utf-16-le")
+
+
+def marked(operation):
+    """The operation's text with its operands marked as SPOT_OPERATIONS writes them."""
+    text = operation["text"]
+    for operand in sorted(operation["operands"], key=lambda o: -o["at"]):
+        written = text.encode("utf-16-le")
+        if "operator" in operand:
+            mark = "×"
+        else:
+            name = operand["name"] + (f"[{operand['index']}]" if "index" in operand else "")
+            mark = "⟨" + (f"({name})" if operand.get("bracket") else name) + "⟩"
+        text = (written[:2 * operand["at"]] + mark.encode("utf-16-le")
+                + written[2 * (operand["at"] + operand["length"]):]).decode("utf-16-le")
+    return text
+
+
+def check_operations(where, statements):
+    """Each operand of an operation is where its text names that variable,
+    element or operator."""
+    for entry in statements:
+        operation = entry.get("operation")
+        if operation is None:
+            continue
+        for operand in operation["operands"]:
+            found = utf16_slice(operation["text"], operand["at"], operand["length"])
+            if "operator" in operand:
+                wanted = found == operand["operator"]
+            elif "index" in operand:
+                wanted = found.replace(" ", "") == f"{operand['name']}[{operand['index']}]"
+            else:
+                wanted = found == operand["name"]
+            check(wanted, f"{where}:{entry['first']}: operand {operand} is «{found}» in «{operation['text']}»")
+
+
 def check_program(root, folder, table):
     for source, content in table["sources"].items():
         statements = content["statements"]
@@ -93,6 +148,7 @@ def check_program(root, folder, table):
                     written = " ".join(l.strip() for l in lines[part["first"] - 1:part["last"]])
                     check(part["text"].split()[0] in written and " ".join(part["text"].split()) in
                           " ".join(written.split()), f"{where}:{part['first']}: {name} «{part['text']}» not there")
+        check_operations(where, statements)
         # Every control keyword is a statement of the table on its line.
         tokens = tokens_of(os.path.join(root, source))
         controls = {(e["kind"], e["first"]) for e in statements if e["kind"] in CONTROL_KEYWORDS}
@@ -137,6 +193,13 @@ def check_spots(tables):
             if isinstance(actual, dict):
                 actual = actual["text"]
             check(actual == value, f"{folder}: {source}:{first}: {name} is {actual!r}, expected {value!r}")
+    for folder, source, first, target, expected in SPOT_OPERATIONS:
+        found = [e for e in tables[folder]["sources"][source]["statements"] if e["first"] == first]
+        operation = found[0].get("operation") if found else None
+        shown = (None, None) if operation is None else (
+            operation["target"]["name"] + (f"[{operation['target']['index']}]" if "index" in operation["target"] else ""),
+            marked(operation))
+        check(shown == (target, expected), f"{folder}: {source}:{first}: operation {shown}, expected {(target, expected)}")
     for folder, source, name, expected in SPOT_ROUTINES:
         found = [r for r in tables[folder]["sources"][source]["routines"] if r["name"] == name]
         check(found, f"{folder}: {source}: no routine {name}")
