@@ -5,6 +5,7 @@
 #include "preparedsession.h"
 #include "announcement.h"
 #include "filter.h"
+#include "frmprueba.h"
 #include "ui_frmLanzador.h"
 
 #include <QFile>
@@ -40,6 +41,7 @@ frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
     connect(ui->cmdAbrir, &QPushButton::clicked, this, &frmLanzador::OpenSelected);
     connect(ui->cmdCodigo, &QPushButton::toggled, this, &frmLanzador::cmdCodigo_Toggled);
     connect(ui->cmdPaso, &QPushButton::clicked, this, &frmLanzador::cmdPaso_Clicked);
+    connect(ui->cmdPrueba, &QPushButton::clicked, this, &frmLanzador::cmdPrueba_Clicked);
     ui->pasPaso->Attach(*ui->cboArchivo, *ui->txtCodigo);
     connect(ui->cboArchivo, &QComboBox::currentIndexChanged, this, &frmLanzador::cboArchivo_Changed);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -243,9 +245,24 @@ void frmLanzador::cmdPaso_Clicked()
     ui->pasPaso->End();
     ui->cmdCodigo->setChecked(true);
     ShowSourceList();
+    ui->pasPaso->Prueba().SetProgram(
+        program->folder,
+        [layout = layout_](const QString& source) {
+            QFile file(layout.SourcePath(source));
+            return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()).split(u'\n')
+                                                                     : QStringList();
+        },
+        layout_.ProgramPath(*program) + QStringLiteral(".statements.json"));
     StartStepping(*program);
     if (ending)
         ui->pasPaso->Tell(EndedText(*ending) + QStringLiteral(" ") + ui->pasPaso->Status());
+}
+
+// A run saved with Guardar la prueba, replayed in the step view under the code.
+void frmLanzador::cmdPrueba_Clicked()
+{
+    ui->cmdCodigo->setChecked(true);
+    ui->pasPaso->OpenTrace();
 }
 
 void frmLanzador::StartStepping(const CourseProgram& program)

@@ -43,6 +43,7 @@ private:
     void OpenSelected();
     void cmdCodigo_Toggled(bool shown);
     void cmdPaso_Clicked();
+    void cmdPrueba_Clicked();
     void cboArchivo_Changed();
     void ShowSourceList();
 

@@ -39,7 +39,8 @@ does. Format (lines are 1-based):
                                 (simple statements) its code, the target it assigns, the right
                                 operands of its divisions and the controls whose text it reads,
                         "operation": {...}: (arithmetic lines) what it computes, with where it
-                                     reads its operands; see statement_operation.py}]}}}
+                                     reads its operands; see statement_operation.py,
+                        "increments": "pasos": (a statement that is "++x", "x--", ...) its target}]}}}
 """
 
 import json
@@ -378,8 +379,8 @@ DIVISIONS = {"operator/", "operator%", "operator/=", "operator%=", "IntDiv", "Mo
 
 def error_parts(source, cursor):
     """What a run-time error raised by a simple statement is explained with:
-    its code as written, the target it assigns, the divisors of its divisions
-    and the controls whose text it reads, each as written."""
+    its code as written, the target it assigns or increments, the divisors of
+    its divisions and the controls whose text it reads, each as written."""
     def written(node):
         return source.text[node.extent.start.offset:node.extent.end.offset].decode("utf-8")
 
@@ -397,6 +398,14 @@ def error_parts(source, cursor):
         between = source.text[operands[0].extent.end.offset:operands[1].extent.start.offset].decode("utf-8").strip()
         if between in ASSIGNMENTS:
             parts["assigns"] = written(operands[0])
+    elif expression.kind == K.CALL_EXPR and expression.spelling in ("operator++", "operator--"):
+        operands = list(expression.get_arguments())
+        if operands:
+            parts["increments"] = written(operands[0])
+    elif expression.kind == K.UNARY_OPERATOR and len(operands) == 1:
+        spelled = [token.spelling for token in expression.get_tokens()]
+        if spelled and (spelled[0] in ("++", "--") or spelled[-1] in ("++", "--")):
+            parts["increments"] = written(operands[0])
     divisors, boxes = [], []
     for node in cursor.walk_preorder():
         if node.kind == K.CALL_EXPR and node.spelling in DIVISIONS:

@@ -3,6 +3,7 @@
 
 #include "announcement.h"
 #include "codeview.h"
+#include "frmprueba.h"
 #include "ui_frmPaso.h"
 
 #include <QComboBox>
@@ -49,6 +50,7 @@ frmPaso::frmPaso(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->chkSeguir, &QCheckBox::toggled, this, &frmPaso::AskFollowing);
     connect(ui->cmdTerminar, &QPushButton::clicked, this, &frmPaso::End);
     ConnectMoves();
+    ConnectPrueba();
 }
 
 // The session, a child of the panel, ends with it at the latest.
@@ -95,6 +97,8 @@ void frmPaso::Begin(QObject* session)
     history_.clear();
     shown_ = -1;
     lastRoutine_.clear();
+    replayedSource_.clear();
+    ui->prbPrueba->Clear();
     ui->tblVariables->setRowCount(0);
     ui->lblEstado->setText(RunningText);
     ui->lblPasado->clear();
@@ -144,6 +148,14 @@ void frmPaso::AskStep(void (frmPaso::*asked)())
 
 bool frmPaso::ReadyToStep()
 {
+    if (ui->prbPrueba->Asking()) {
+        Tell(QStringLiteral("Conteste antes la pregunta, o pulse Escape para saltarla."));
+        return false;
+    }
+    if (ui->prbPrueba->Replaying()) {
+        Tell(QStringLiteral("Es la repetición de una prueba guardada: no hay programa que ejecutar."));
+        return false;
+    }
     if (!session_) {
         if (!history_.isEmpty())
             Tell(QStringLiteral("El programa ya ha terminado: Paso a paso lo abre de nuevo."));
@@ -177,11 +189,16 @@ void frmPaso::ShowPause(const StepStop& stop)
     paused_ = true;
     stepping_ = false;
     history_ << stop;
-    ShowStop(int(history_.size()) - 1);
+    // Adivinar asks first what the line changed; the stop shows once answered.
+    const bool asking = history_.size() > 1
+                        && ui->prbPrueba->Ask(history_[history_.size() - 2], stop, int(history_.size()));
+    if (!asking)
+        ShowLatest();
     if (!window()->isActiveWindow()) {
         window()->raise();
         window()->activateWindow();
-        ui->cmdSiguiente->setFocus();
+        if (!asking)
+            ui->cmdSiguiente->setFocus();
     }
 }
 
@@ -225,21 +242,30 @@ void frmPaso::ShowStop(int index)
     for (const StepVariable& variable : stop.variables)
         if (variable.changed && !stop.told.contains(variable.name) && !(variable.watched && !stop.watchChange.isEmpty()))
             spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
-    Announce(spoken.join(u'\n'));
+    if (!prelude_.isEmpty())
+        spoken.prepend(prelude_);
+    prelude_.clear();
+    if (!fromTable_)
+        Announce(spoken.join(u'\n'));
+    ui->prbPrueba->ShowStep(index + 1);
 
     if (code_)
         code_->MarkCurrentLine(stop.line);
     FillVariables(stop);
     ui->lblPasado->setText(stop.happened);
     const QString watched = stop.watchChange.isEmpty() ? QString() : QStringLiteral(": ") + stop.watchChange;
-    ui->lblEstado->setText(latest && paused_
-                               ? QStringLiteral("En pausa: %1%2").arg(Place(stop), watched)
-                               : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop)));
+    QString status = latest && paused_ ? QStringLiteral("En pausa: %1%2").arg(Place(stop), watched)
+                                       : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop));
+    if (ui->prbPrueba->Replaying())
+        status = QStringLiteral("Repetición de una prueba guardada. ") + status;
+    ui->lblEstado->setText(status);
 }
 
 // The file selector shows the stop's file (the launcher then shows its code).
 void frmPaso::ShowFile(const StepStop& stop)
 {
+    if (ShowReplayedFile(stop))
+        return;
     if (files_) {
         const int file = files_->findText(stop.source);
         if (file >= 0)

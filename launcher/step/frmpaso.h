@@ -13,6 +13,8 @@ class QComboBox;
 namespace launcher {
 
 class CodeView;
+class frmPrueba;
+struct TraceFile;
 
 namespace Ui {
 class frmPaso;
@@ -44,6 +46,11 @@ public:
     // Shows and speaks a sentence about the run in its status line.
     void Tell(const QString& sentence);
     QString Status() const;
+
+    // The «Prueba de escritorio» beside the variables; Abrir una prueba
+    // replays a run it saved, with neither gdb nor the program (frmpasoprueba.cpp).
+    frmPrueba& Prueba() const;
+    void OpenTrace();
 
     // What the session reports.
     void ShowPause(const launcher::StepStop& stop);
@@ -80,6 +87,12 @@ private:
     void ShowCodeMenu(const QPoint& at);
     void ShowVariablesMenu(const QPoint& at);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The table and its replays (frmpasoprueba.cpp).
+    void ConnectPrueba();
+    void ShowLatest();
+    void ShowChosenStep(int step);
+    void Replay(const TraceFile& trace);
+    bool ShowReplayedFile(const StepStop& stop);
     void ShowStop(int index);
     void ShowFile(const StepStop& stop);
     void FollowTo(const StepStop& stop);
@@ -96,6 +109,9 @@ private:
     bool stepping_ = false;   // a step asked and not yet answered
     bool askingRunTo_ = false; // while Ejecutar hasta aquí is asked: the session may decline it
     QString lastRoutine_; // the routine of the last stop announced
+    bool fromTable_ = false; // a stop chosen in the table, whose cell the screen reader reads
+    QString prelude_;        // said before the next stop: Adivinar's verdicts
+    QString replayedSource_; // the source whose saved code the code view shows
 };
 
 template <typename Session>

@@ -66,6 +66,7 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     statement.declares = TextsOf(entry[u"declares"]);
     statement.text = entry[u"text"].toString();
     statement.assigns = entry[u"assigns"].toString();
+    statement.increments = entry[u"increments"].toString();
     statement.divisors = TextsOf(entry[u"divisors"]);
     statement.boxes = TextsOf(entry[u"boxes"]);
     statement.operation = OperationOf(entry[u"operation"]);

@@ -74,6 +74,7 @@ public:
         // with, each as the code writes it.
         QString text;         // the statement, without its ";"
         QString assigns;      // the target of its assignment: "f", "v[k]"
+        QString increments;   // the target of its "++" or "--": "pasos"
         QStringList divisors; // the right operands of its divisions (Mod's, IntDiv's, Divide's too)
         QStringList boxes;    // the controls whose text it reads: "txtOp1"
         Operation operation;  // an arithmetic line's; no text for any other

@@ -7,6 +7,7 @@
 #include "codeview.h"
 #include "frmlanzador.h"
 #include "frmpaso.h"
+#include "frmprueba.h"
 
 #include "commandbutton.h"
 #include "label.h"
@@ -94,6 +95,8 @@ public:
             control = new launcher::CodeView(parent);
         else if (className == QStringLiteral("launcher::frmPaso"))
             control = new launcher::frmPaso(parent);
+        else if (className == QStringLiteral("launcher::frmPrueba"))
+            control = new launcher::frmPrueba(parent);
         else
             return QUiLoader::createWidget(className, parent, name);
         control->setObjectName(name);
@@ -123,6 +126,7 @@ private slots:
         }
         QTest::newRow("launcher") << QStringLiteral("launcher/frmLanzador.ui") << -1;
         QTest::newRow("step view") << QStringLiteral("launcher/step/frmPaso.ui") << -2; // built on its own
+        QTest::newRow("prueba de escritorio") << QStringLiteral("launcher/step/trace/frmPrueba.ui") << -3;
     }
 
     void everyFormLoadsAsItsProgramBuildsIt()
@@ -140,6 +144,7 @@ private slots:
         const std::unique_ptr<QWidget> built(
             window == -1   ? new launcher::frmLanzador(launcher::FindSuiteLayout(QStringLiteral(BUILT_PROGRAMS)))
             : window == -2 ? new launcher::frmPaso
+            : window == -3 ? new launcher::frmPrueba
                            : ProgramWindows()[window].makeWindow());
         loaded->show();
         built->show();

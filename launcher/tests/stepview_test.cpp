@@ -7,6 +7,7 @@
 #include "codeview.h"
 #include "frmlanzador.h"
 #include "frmpaso.h"
+#include "frmprueba.h"
 
 #include "scriptedsession.h"
 
@@ -15,7 +16,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolTip>
@@ -834,13 +840,14 @@ private slots:
         launcher.StartPasoAPaso();
         launcher.Code().setFocus();
         QStringList reached;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 17; ++i) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(reached, (QStringList{"txtCodigo", "cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar",
                                        "cmdHastaAqui", "cmdAtras", "cmdAdelante", "chkSeguir", "cmdVigilar",
-                                       "cmdTerminar", "tblVariables", "cmdSalir"}));
+                                       "cmdTerminar", "tblVariables", "tblPrueba", "chkAdivinar", "cmdGuardar",
+                                       "cmdExportar", "cmdSalir"}));
         for (const char* name : {"cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar", "cmdHastaAqui",
                                  "cmdAtras", "cmdAdelante", "cmdVigilar"}) {
             auto* button = Find<QPushButton>(launcher, name);
@@ -848,6 +855,140 @@ private slots:
             const QString caption = button->text().remove(u'&');
             QVERIFY2(button->toolTip().startsWith(caption + QStringLiteral(" (")), name); // key in the tip
         }
+    }
+
+    // The «Prueba de escritorio» has a row for each stop; the row selected is
+    // the stop shown, whether Atrás moved to it or the student chose it, and
+    // a row chosen is read from its cell, not announced again.
+    void pruebaTableFollowsTheStopsAndMovesTheView()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        const QList<StepStop> stops{SumaStop("ToInteger(ui->txtOp1", BeforeSum), SumaStop("ToInteger(ui->txtOp2", AtSum),
+                                    SumaStop("op1 + op2", AfterSum)};
+        for (const StepStop& stop : stops)
+            emit session.Paused(stop);
+        auto* table = Find<QTableView>(launcher, "tblPrueba");
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(table->currentIndex().row(), 2);
+        Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(table->currentIndex().row(), 1);
+
+        const QString heard = LastAnnouncement(launcher);
+        table->setCurrentIndex(table->model()->index(0, 3));
+        QCOMPARE(launcher.Code().CurrentLine(), stops[0].line);
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20 *", "op2 = sin valor", "res = sin valor"}));
+        QCOMPARE(launcher.Status(), QStringLiteral("Paso 1 de 3: cmdSum_Click, línea %1").arg(stops[0].line));
+        QCOMPARE(LastAnnouncement(launcher), heard);
+        QCOMPARE(table->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Paso 1, línea %1, op1 = 20, op2 = sin valor, res = sin valor").arg(stops[0].line));
+        QVERIFY(session.asked.endsWith(QStringLiteral("NoSeguir"))); // nothing run
+    }
+
+    // Adivinar asks for what the line just run declared, before the stop is
+    // shown; the verdict and the count are heard with the stop. Nothing
+    // typed reaches the debugger, and no step is taken while it asks.
+    void adivinarAsksBeforeShowingAndCountsTheRightAnswers()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        // Suma's three declarations, as its statement table gives them.
+        QTemporaryDir folder;
+        const QString table = folder.filePath(QStringLiteral("suma.statements.json"));
+        QJsonArray statements;
+        for (const auto& [code, name] : {std::pair{"ToInteger(ui->txtOp1", "op1"}, {"ToInteger(ui->txtOp2", "op2"}, {"op1 + op2", "res"}}) {
+            const int line = LineOf("suma/frmsuma.cpp", code);
+            statements.append(QJsonObject{{"routine", 0}, {"kind", "declaration"}, {"first", line}, {"last", line},
+                                          {"declares", QJsonArray{name}}});
+        }
+        const QJsonObject routine{{"name", "cmdSum_Click"}, {"first", 1}, {"last", 1000}};
+        QFile written(table);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(QJsonDocument(QJsonObject{{"sources", QJsonObject{{"suma/frmsuma.cpp", QJsonObject{
+            {"routines", QJsonArray{routine}}, {"statements", statements}}}}}}).toJson());
+        written.close();
+        launcher.Panel().Prueba().SetProgram(QStringLiteral("suma"), {}, table);
+        Find<QCheckBox>(launcher, "chkAdivinar")->setChecked(true);
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp1", {}));
+        session.asked.clear();
+        emit session.Paused(SumaStop("ToInteger(ui->txtOp2", BeforeSum));
+
+        auto* answer = Find<QLineEdit>(launcher, "txtRespuesta");
+        QVERIFY(answer->isVisible());
+        QCOMPARE(Find<QLabel>(launcher, "lblPregunta")->text(), QStringLiteral("¿Cuánto vale ahora op1?"));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("¿Cuánto vale ahora op1?"));
+        QCOMPARE(launcher.Variables(), QStringList()); // the new values wait for the answer
+        QTest::keyClick(answer, Qt::Key_F10);
+        QTRY_COMPARE(launcher.Status(), QStringLiteral("Conteste antes la pregunta, o pulse Escape para saltarla."));
+        QTest::keyClicks(answer, QStringLiteral("20"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(!answer->isVisible());
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20 *", "op2 = sin valor", "res = sin valor"}));
+        QVERIFY(LastAnnouncement(launcher).startsWith(QStringLiteral("Correcto. Aciertos: 1 de 1.\n")));
+
+        emit session.Paused(SumaStop("op1 + op2", AtSum));
+        QTest::keyClicks(answer, QStringLiteral("23"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(LastAnnouncement(launcher).startsWith(QStringLiteral("No: op2 vale 22, no 23. Aciertos: 1 de 2.\n")));
+        QCOMPARE(Find<QLabel>(launcher, "lblAciertos")->text(), QStringLiteral("Aciertos: 1 de 2"));
+
+        emit session.Paused(SumaStop("txtRes->setText", AfterSum));
+        QTest::keyClick(answer, Qt::Key_Escape); // skipped: said, not counted
+        QVERIFY(LastAnnouncement(launcher).startsWith(QStringLiteral("res vale 42. Aciertos: 1 de 2.\n")));
+        QVERIFY(session.asked.isEmpty());
+    }
+
+    // Guardar la prueba, Terminar, Abrir una prueba: the run replayed from
+    // its file, the code with it, nothing run. A damaged file is refused in
+    // a sentence, and the run shown stays.
+    void savedRunIsReplayedWithoutTheProgram()
+    {
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("suma.prueba.json"));
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        frmPrueba& prueba = launcher.Panel().Prueba();
+        QString path;
+        prueba.choosePath = [&path](const QString&, const QString&, bool) { return path; };
+        QStringList refused;
+        prueba.refuse = [&refused](const QString& sentence) { refused << sentence; };
+        const QList<StepStop> stops{SumaStop("ToInteger(ui->txtOp1", BeforeSum), SumaStop("ToInteger(ui->txtOp2", AtSum)};
+        for (const StepStop& stop : stops)
+            emit session.Paused(stop);
+        path = saved;
+        Click(Find<QPushButton>(launcher, "cmdGuardar"));
+        QCOMPARE(launcher.Status(), QStringLiteral("Prueba guardada en suma.prueba.json."));
+
+        path = folder.filePath(QStringLiteral("dañada.json"));
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(R"({"format": "prueba-de-escritorio", "version": 1, "stops": [)"); // cut short
+        damaged.close();
+        Click(Find<QPushButton>(launcher, "cmdPrueba"));
+        QCOMPARE(refused, QStringList{"El archivo está dañado o incompleto: no es una prueba de escritorio que se pueda abrir."});
+        QVERIFY(launcher.Panel().IsRunning()); // the run goes on, as it was
+        QCOMPARE(launcher.Status(), QStringLiteral("Prueba guardada en suma.prueba.json."));
+
+        Click(Find<QPushButton>(launcher, "cmdTerminar"));
+        launcher.Code().ShowCode(QString(), false);
+        path = saved;
+        session.asked.clear();
+        Click(Find<QPushButton>(launcher, "cmdPrueba"));
+        QVERIFY(launcher.Panel().isVisible());
+        QVERIFY(launcher.Status().startsWith(QStringLiteral("Repetición de una prueba guardada de suma, con 2 pasos")));
+        QCOMPARE(launcher.Code().CurrentLine(), stops[1].line); // where the run stood
+        QCOMPARE(Find<QTableView>(launcher, "tblPrueba")->currentIndex().row(), 1);
+        Click(Find<QPushButton>(launcher, "cmdAdelante")); // past the last stop nothing runs
+        QCOMPARE(launcher.Status(), QStringLiteral("Es la repetición de una prueba guardada: no hay programa que ejecutar."));
+        Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(launcher.Status(),
+                 QStringLiteral("Repetición de una prueba guardada. Paso 1 de 2: cmdSum_Click, línea %1").arg(stops[0].line));
+        QCOMPARE(launcher.Code().CurrentLine(), stops[0].line);
+        QVERIFY(launcher.Code().LineText(stops[0].line).contains(QStringLiteral("ToInteger(ui->txtOp1")));
+        QVERIFY(launcher.Code().LineText(stops[0].line - 1).isEmpty()); // only the lines visited are kept
+        QCOMPARE(launcher.Variables(), (QStringList{"op1 = 20 *", "op2 = sin valor", "res = sin valor"}));
+        QVERIFY(session.asked.isEmpty());
+        QCOMPARE(launcher.runs, 1);
     }
 };
 
