@@ -6,7 +6,9 @@
 # -O1, with the frame and every program it needs, and ctest runs them; the
 # tests of whole programs on a real display, under a screen reader or under
 # strace, and the package's, are left to the main build. Any sanitizer report
-# ends the test that made it, which fails.
+# ends the test that made it, which fails. The programs' statement tables are
+# the main build's (build/bin), which ./test has made before: libclang parses
+# the sources once.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-sanitize
@@ -16,7 +18,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 # reports need.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only -fno-omit-frame-pointer $sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="$sanitizers" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="$sanitizers" \
+  -DSTATEMENT_TABLES_FROM="$root/build/bin" >/dev/null
 
 # The in-process tests, each an executable of its own name, but for those
 # labelled gdb, whose expected steps are the main build's compiler's.

@@ -51,9 +51,12 @@ does and then what must follow:
   "why"   what the step shows, for the reader.
 
 Like a person, the test presses each key once Orca has dealt with the last
-one. It gives each window the focus as it opens, as a student who has just
-opened the program has it; a program still running after its last step is
-ended by the test.
+one. It opens each program once Orca listens and has dealt with all before,
+and sees that Orca hears of its window having the focus, as a student who
+has just opened the program does (see ScreenReaderDesktop.open in
+tools/speech.py); a program still running after its last step is ended by
+the test. It retries nothing: a step that fails says what Orca said and how
+its log ends.
 """
 import argparse
 import json
