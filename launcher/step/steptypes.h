@@ -16,6 +16,10 @@ struct StepVariable {
                           // not yet initialised
     bool changed = false; // changed since the previous stop in the same routine call
     bool watched = false; // watched with "Vigilar" in this call
+    QString brief;        // a long value as it is spoken, «600 elementos; los primeros, 3, 5, 1, 6…»;
+                          // empty when the value is short enough to be spoken whole
+
+    QString Spoken() const { return brief.isEmpty() ? value : brief; }
 };
 
 // Where the program stands: a line of its own code.
