@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "announcement.h"
 #include "frmlanzador.h"
+#include "qtspanish.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID));
     PresentWindowsToScreenReaders();
     ListenForRepeatKey();
+    SpeakQtInSpanish(); // the code view's menu, the message boxes
     launcher::frmLanzador window(launcher::FindSuiteLayout(QCoreApplication::applicationDirPath()));
     window.show();
     return application.exec();

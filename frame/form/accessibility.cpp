@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -259,6 +260,48 @@ void Answer(int ms, const std::function<bool()>& done = [] { return false; })
 // The form of the handler that runs under a debugger.
 QPointer<QWidget> steppedForm;
 
+// Once a dialog of that handler has closed, the program tells screen readers
+// nothing more until the handler ends or opens another dialog. The dialog's
+// closing and the form's coming back to the front are many events, which a
+// screen reader deals with in turn after those it already has: it comes to
+// them after the debugger has paused the program on the handler's next line,
+// and waits on each question it asks about them until its time is up, silent
+// meanwhile (Orca: most of a second an event, seconds in all, while the
+// student steps on at a key a second).
+QAccessible::UpdateHandler heardHandler = nullptr;
+bool silent = false;
+
+void Unheard(QAccessibleEvent*) {}
+
+void FallSilent()
+{
+    if (!std::exchange(silent, true))
+        heardHandler = QAccessible::installUpdateHandler(Unheard);
+}
+
+void SpeakAgain()
+{
+    if (std::exchange(silent, false))
+        QAccessible::installUpdateHandler(heardHandler);
+}
+
+// A dialog of the stepped handler: heard while it shows, the program silent
+// from its closing on.
+class StepperDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            SpeakAgain();
+        else if (event->type() == QEvent::Hide && steppedForm)
+            FallSilent();
+        return false;
+    }
+};
+
 void StandAside(QWidget& form)
 {
     standingAside = &form;
@@ -282,6 +325,7 @@ SteppingAside::~SteppingAside()
 {
     if (!form_)
         return;
+    SpeakAgain();
     steppedForm = nullptr;
     form_->removeEventFilter(&TheBackInFront());
     if (standingAside != form_)
@@ -290,6 +334,14 @@ SteppingAside::~SteppingAside()
     if (form_->isActiveWindow())
         SayActivity(*form_);
 }
+
+void SteppingAside::Watch(QWidget& dialog)
+{
+    if (steppedForm)
+        dialog.installEventFilter(new StepperDialog(&dialog));
+}
+
+void SteppingAside::HandlerEnded() { SpeakAgain(); }
 
 void SteppingAside::Again()
 {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -35,14 +36,23 @@ public:
     void Announce(const QString& text)
     {
         setAccessibleName(text);
+        set_.start();
         show();
         raise(); // last among its siblings: the next to be reused is first
     }
-};
 
-// How many notifications a window takes turns with: a screen reader that
-// comes late to an announcement's event still finds its text.
-constexpr int AnnouncerTurns = 3;
+    // Whether it still keeps its text for a screen reader that has not yet
+    // come to its event.
+    bool Keeping() const { return set_.isValid() && set_.elapsed() < KeepingMs; }
+
+private:
+    // A screen reader held up for seconds (asking a program that a debugger
+    // has paused, until each question's time is up) comes to the events it
+    // was given in their order afterwards: each announcement's text waits
+    // for it, however many came in the meantime.
+    static constexpr int KeepingMs = 30000;
+    QElapsedTimer set_;
+};
 
 QAccessibleInterface* AsNotification(const QString& className, QObject* object)
 {
@@ -204,7 +214,7 @@ void Announce(QWidget& window, const QString& text)
     const QList<Announcer*> turns = window.findChildren<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     for (Announcer* announcer : turns)
         announcer->hide();
-    Announcer* next = turns.size() < AnnouncerTurns ? new Announcer(&window) : turns.first();
+    Announcer* next = turns.isEmpty() || turns.first()->Keeping() ? new Announcer(&window) : turns.first();
     next->Announce(text);
     last = {&window, text};
 }

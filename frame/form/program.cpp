@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "announcement.h"
 #include "fonts.h"
+#include "qtspanish.h"
 
 void SetUpRunTime(const QString& programName)
 {
@@ -18,4 +19,5 @@ void SetUpRunTime(const QString& programName)
     PinFonts();
     PresentWindowsToScreenReaders();
     ListenForRepeatKey();
+    SpeakQtInSpanishWhenAsked(); // a text box's own menu
 }

@@ -54,6 +54,7 @@ std::optional<int> RunHandler(QWidget& form, const std::function<void()>& handle
         return EndWithError(QStringLiteral("Error de ejecución"));
     }
     OutputArea::ShowAllPrinted();
+    SteppingAside::HandlerEnded(); // what it wrote is heard
     announcement.Speak();
     return std::nullopt;
 }

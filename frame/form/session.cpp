@@ -3,12 +3,11 @@
 
 #include "accessibility.h"
 #include "announcement.h"
+#include "qtspanish.h"
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 namespace {
 
@@ -17,45 +16,32 @@ QString ProgramName() { return QCoreApplication::applicationName(); }
 // Texts are shown as typed, never read as markup; CR LF starts a new line.
 QString DialogText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// Qt's own dialog buttons speak the programs' language ("Aceptar",
-// "Cancelar"). Loaded with the first dialog, so that opening the window
-// costs nothing more.
-void SpeakSpanish()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-}
-
 class DesktopSession : public Session {
 public:
     void ShowMessage(const QString& text) override
     {
-        SpeakSpanish();
+        SpeakQtInSpanish(); // Qt's buttons: "Aceptar", "Cancelar"
         QMessageBox box(QMessageBox::NoIcon, ProgramName(), DialogText(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         // Orca speaks an alert's description after its text: the lines
         // printed before the box are heard with it, not once the handler ends.
         box.setAccessibleDescription(Announcement::TakeLinesForDialog());
+        SteppingAside::Watch(box);
         box.exec();
         SteppingAside::Again();
     }
 
     QString AskInput(const QString& prompt) override
     {
-        SpeakSpanish();
+        SpeakQtInSpanish(); // Qt's buttons: "Aceptar", "Cancelar"
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setWindowTitle(ProgramName());
         dialog.setLabelText(DialogText(prompt));
         // Screen readers speak a dialog's description after its title: the
         // lines printed before the prompt are heard before it takes the focus.
         dialog.setAccessibleDescription(Announcement::TakeLinesForDialog());
+        SteppingAside::Watch(dialog);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         SteppingAside::Again();
         return accepted ? dialog.textValue() : QString();

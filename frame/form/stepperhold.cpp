@@ -13,24 +13,35 @@
 
 namespace {
 
-int& StepperSocket()
+// The socket, and whether the program has offered itself through it.
+struct Stepper {
+    int fd = -1;
+    bool offered = false;
+};
+
+Stepper& TheStepper()
 {
-    static int fd = [] {
+    static Stepper stepper = [] {
         bool ok = false;
         const int named = qEnvironmentVariableIntValue("COURSE_STEPPER_FD", &ok);
         qunsetenv("COURSE_STEPPER_FD"); // not for the programs this one may start
-        return ok ? named : -1;
+        return Stepper{ok ? named : -1, false};
     }();
-    return fd;
+    return stepper;
 }
 
 // One byte each way: the program's offer, the launcher's release. A launcher
 // that has gone reads as a release: the program then runs as it would alone.
-void OfferAndWait(int fd)
+void Offer(Stepper& stepper)
 {
     const char offer = 'h';
-    while (::send(fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
+    while (::send(stepper.fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
     }
+    stepper.offered = true;
+}
+
+void WaitForRelease(int fd)
+{
     char release = 0;
     while (::read(fd, &release, 1) < 0 && errno == EINTR) {
     }
@@ -47,7 +58,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(this, [this] { // once this paint is on the screen
-                WaitForStepper();
+                if (Stepper& stepper = TheStepper(); stepper.fd >= 0 && !stepper.offered)
+                    Offer(stepper);
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -59,14 +71,16 @@ protected:
 
 void WaitForStepper()
 {
-    int& fd = StepperSocket();
-    if (fd < 0)
+    Stepper& stepper = TheStepper();
+    if (stepper.fd < 0)
         return;
-    OfferAndWait(std::exchange(fd, -1));
+    if (!stepper.offered)
+        Offer(stepper);
+    WaitForRelease(std::exchange(stepper.fd, -1));
 }
 
 void OfferToStepperOncePainted(QWidget& window)
 {
-    if (StepperSocket() >= 0)
+    if (TheStepper().fd >= 0)
         window.installEventFilter(new FirstPaint(&window));
 }

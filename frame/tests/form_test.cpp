@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -41,6 +42,23 @@ const FreshProcessTask misuse("misuse", [](const QString& which) {
     return QStringLiteral("went on; messages: ") + session.messages.join(u'|');
 });
 
+// In a fresh process, where no dialog has loaded Qt's Spanish yet: a text
+// box's own menu, opened from the keyboard, as its actions read.
+const FreshProcessTask textBoxMenu("text box menu", [](const QString&) {
+    SetUpRunTime(QStringLiteral("Prueba"));
+    QWidget form;
+    auto* box = new QLineEdit(QStringLiteral("12"), &form);
+    form.show();
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(1, 1), box->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(box, &asked);
+    QStringList actions;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                actions << action->text().remove(u'&').section(u'\t', 0, 0);
+    return actions.join(u'|');
+});
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -65,6 +83,7 @@ private slots:
 
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
+    void textBoxMenuSpeaksSpanishBeforeAnyDialog();
 
     void escapeClosesMessageBoxAndCancelsPrompt();
     void keysThatPressAFocusedButton_data();
@@ -284,6 +303,12 @@ void FormTest::messageBoxIsTitledWithTheProgramAndSaysAceptar()
     QCOMPARE(title, QStringLiteral("Prueba"));
     QCOMPARE(text, QStringLiteral("uno\n<b>dos</b>"));
     QCOMPARE(button, QStringLiteral("Aceptar"));
+}
+
+void FormTest::textBoxMenuSpeaksSpanishBeforeAnyDialog()
+{
+    const QString actions = RunInFreshProcess("text box menu");
+    QVERIFY2(actions.startsWith(QStringLiteral("Deshacer|Rehacer|Cortar|Copiar|Pegar")), qPrintable(actions));
 }
 
 void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()
@@ -517,9 +542,16 @@ void FormTest::eachAnnouncementKeepsItsOwnText()
     Announce(form, QStringLiteral("línea 29"));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("línea 28"));
     QCOMPARE(form.Announced(), QStringLiteral("línea 29"));
+    // However many come after it within moments, as stops at a key a second
+    // while a screen reader is held up: each keeps its own text.
     for (int i = 0; i < 10; ++i)
         Announce(form, QString::number(i));
-    QVERIFY(form.findChildren<QWidget*>().size() < 20); // a few take turns
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("línea 28"));
+    QStringList kept;
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            kept << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+    QCOMPARE(kept, (QStringList{"línea 28", "línea 29", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 // A message box or a prompt speaks the lines printed before it, while the

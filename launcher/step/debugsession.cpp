@@ -509,6 +509,17 @@ struct DebugSession::State {
             [this, name](const QString&) { emit self.Declined(QStringLiteral("No se puede vigilar %1.").arg(name)); });
     }
 
+    void Unwatch(const QString& name)
+    {
+        const QString number = watches.Number(name);
+        if (phase != Phase::Paused || number.isEmpty())
+            return;
+        Send("-break-delete " + number.toLatin1(), [this, number, name](const mi::Record&) {
+            watches.Remove(number);
+            emit self.Unwatched(name);
+        });
+    }
+
     // Continuar while a watched variable's call runs goes on statement by
     // statement, as Siguiente does, and pauses at the first statement after
     // a change: the same on every machine, where a processor's watch
@@ -615,6 +626,7 @@ void DebugSession::StepOut() { state_->StepBy(Step::Out, "-exec-finish"); }
 void DebugSession::Continue() { state_->StepBy(Step::Continue, "-exec-continue"); }
 void DebugSession::RunTo(const QString& source, int line) { state_->RunTo(source, line); }
 void DebugSession::Watch(const QString& name) { state_->Watch(name); }
+void DebugSession::Unwatch(const QString& name) { state_->Unwatch(name); }
 
 void DebugSession::Stop()
 {

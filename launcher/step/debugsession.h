@@ -53,6 +53,7 @@ public:
     // Vigilar: the run stops wherever that variable of the last stop (a
     // name gdb gave) changes, until its routine's call returns.
     void Watch(const QString& name);
+    void Unwatch(const QString& name); // Dejar de vigilar: Unwatched follows
     void Stop();                       // ends the run cleanly; Ended follows
     bool IsPaused() const;             // paused and ready for a step
     bool IsRunning() const;            // started and not yet ended
@@ -68,6 +69,7 @@ signals:
     void Ended(int exitStatus);                           // the program ended; gdb is gone
     void Declined(const QString& sentence);               // a request not run, and why; still paused
     void Watching(const QString& name);                   // Watch is set
+    void Unwatched(const QString& name);                  // no longer watched
     void Unavailable(const QString& reason);              // one clear Spanish sentence: gdb missing, tracing forbidden,
                                                           // gdb refusing, silent, not understood or ended on its own
 

@@ -241,7 +241,7 @@ void frmPaso::ShowStop(int index)
         spoken << stop.watchChange;
     for (const StepVariable& variable : stop.variables)
         if (variable.changed && !stop.told.contains(variable.name) && !(variable.watched && !stop.watchChange.isEmpty()))
-            spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.value);
+            spoken << QStringLiteral("%1 cambió a %2").arg(variable.name, variable.Spoken());
     if (!prelude_.isEmpty())
         spoken.prepend(prelude_);
     prelude_.clear();
@@ -290,8 +290,10 @@ void frmPaso::FillVariables(const StepStop& stop)
     for (int row = 0; row < int(stop.variables.size()); ++row) {
         const StepVariable& variable = stop.variables[row];
         auto* name = new QTableWidgetItem(variable.name);
-        auto* value = new QTableWidgetItem(variable.value);
+        auto* value = new QTableWidgetItem(variable.value); // whole: Intro shows it all (ShowWholeValue)
         value->setToolTip(variable.value);
+        if (!variable.brief.isEmpty())
+            value->setData(Qt::AccessibleTextRole, variable.brief);
         if (variable.watched)
             MarkWatched(*name);
         if (variable.changed) {
@@ -302,7 +304,7 @@ void frmPaso::FillVariables(const StepStop& stop)
                 cell->setBackground(ChangedColour(table.palette()));
                 cell->setForeground(table.palette().text());
             }
-            value->setData(Qt::AccessibleTextRole, QStringLiteral("%1, cambió").arg(variable.value));
+            value->setData(Qt::AccessibleTextRole, QStringLiteral("%1, cambió").arg(variable.Spoken()));
             value->setToolTip(QStringLiteral("%1 (cambió en este paso)").arg(variable.value));
         }
         table.setItem(row, 0, name);

@@ -61,6 +61,7 @@ public:
     void ShowUnavailable(const QString& reason);
     void ShowDeclined(const QString& sentence);
     void ShowWatching(const QString& name);
+    void ShowUnwatched(const QString& name);
 
 signals:
     void NextAsked();
@@ -70,6 +71,7 @@ signals:
     void FollowingAsked(bool following);
     void RunToAsked(const QString& source, int line);
     void WatchAsked(const QString& name);
+    void UnwatchAsked(const QString& name);
 
 private:
     void Begin(QObject* session);
@@ -84,6 +86,11 @@ private:
     void AttachMoves();
     void cmdHastaAqui_Clicked();
     void WatchRow(int row);
+    void UnwatchRow(int row);
+    void ShowWholeValue(int row);
+    const StepVariable* VariableAt(int row) const; // of the stop shown, or none
+    int ChosenRow() const;
+    void SetWatched(const QString& name, bool watched);
     void ShowCodeMenu(const QPoint& at);
     void ShowVariablesMenu(const QPoint& at);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +140,8 @@ void frmPaso::Run(std::unique_ptr<Session> session)
     connect(running, &Session::Watching, this, &frmPaso::ShowWatching);
     connect(this, &frmPaso::RunToAsked, running, &Session::RunTo);
     connect(this, &frmPaso::WatchAsked, running, &Session::Watch);
+    connect(this, &frmPaso::UnwatchAsked, running, &Session::Unwatch);
+    connect(running, &Session::Unwatched, this, &frmPaso::ShowUnwatched);
     Begin(running);
     running->Start();
     AskFollowing();

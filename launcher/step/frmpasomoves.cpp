@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The step view's moves by meaning: "Ejecutar hasta aquí" runs on to the
 // code view's line at the cursor, and "Vigilar" watches a variable of the
-// table. Both are asked of the session by the names and lines it gave; what
-// it declines is said in its own sentence.
+// table ("Dejar de vigilar" stops). They are asked of the session by the
+// names and lines it gave; what it declines is said in its own sentence.
+// A row of the table also shows its whole value on demand.
 #include "frmpaso.h"
 
 #include "codeview.h"
+#include "frmvalor.h"
 #include "ui_frmPaso.h"
 
 #include <QComboBox>
 #include <QMenu>
+#include <QShortcut>
 
 #include <memory>
 
 namespace launcher {
 
 namespace {
+
+const QKeySequence UnwatchKey(Qt::Key_Delete);
 
 // A menu shown where it was asked for, and gone after.
 void Open(std::unique_ptr<QMenu> menu, QWidget& over, const QPoint& at)
@@ -29,12 +34,28 @@ void frmPaso::ConnectMoves()
 {
     connect(ui->cmdHastaAqui, &QPushButton::clicked, this, &frmPaso::cmdHastaAqui_Clicked);
     // The row selected, as a screen reader's selection sets it, or the current one.
-    connect(ui->cmdVigilar, &QPushButton::clicked, this, [this] {
-        const QModelIndexList selected = ui->tblVariables->selectionModel()->selectedRows();
-        WatchRow(selected.isEmpty() ? ui->tblVariables->currentRow() : selected.first().row());
-    });
-    ui->tblVariables->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->tblVariables, &QWidget::customContextMenuRequested, this, &frmPaso::ShowVariablesMenu);
+    connect(ui->cmdVigilar, &QPushButton::clicked, this, [this] { WatchRow(ChosenRow()); });
+    QTableWidget* table = ui->tblVariables;
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, &frmPaso::ShowVariablesMenu);
+    // Intro (or a double click) on a row: its whole value. Supr: not watched any more.
+    connect(table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { ShowWholeValue(index.row()); });
+    auto* unwatch = new QShortcut(UnwatchKey, table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(unwatch, &QShortcut::activated, this, [this] { UnwatchRow(ChosenRow()); });
+}
+
+// The row selected, as a screen reader's selection sets it, or the current one.
+int frmPaso::ChosenRow() const
+{
+    const QModelIndexList selected = ui->tblVariables->selectionModel()->selectedRows();
+    return selected.isEmpty() ? ui->tblVariables->currentRow() : selected.first().row();
+}
+
+const StepVariable* frmPaso::VariableAt(int row) const
+{
+    if (row < 0 || shown_ < 0 || row >= history_[shown_].variables.size())
+        return nullptr;
+    return &history_[shown_].variables[row];
 }
 
 // The code view's own menu gains Ejecutar hasta aquí while a program is stepped.
@@ -74,18 +95,28 @@ void frmPaso::ShowCodeMenu(const QPoint& at)
     Open(std::move(menu), *code_->viewport(), at);
 }
 
+// A watched row offers Dejar de vigilar in the place of Vigilar.
 void frmPaso::ShowVariablesMenu(const QPoint& at)
 {
     QTableWidget& table = *ui->tblVariables;
     const QModelIndex clicked = table.indexAt(at);
     const int row = clicked.isValid() ? clicked.row() : table.currentRow();
-    if (row < 0 || shown_ < 0 || row >= history_[shown_].variables.size())
+    const StepVariable* variable = VariableAt(row);
+    if (!variable)
         return;
-    const StepVariable& variable = history_[shown_].variables[row];
     auto menu = std::make_unique<QMenu>(&table);
-    QAction* watch = menu->addAction(QStringLiteral("Vigilar %1").arg(variable.name));
-    watch->setEnabled(!variable.watched);
-    connect(watch, &QAction::triggered, this, [this, row] { WatchRow(row); });
+    if (variable->watched) {
+        QAction* unwatch = menu->addAction(QStringLiteral("Dejar de vigilar %1").arg(variable->name));
+        unwatch->setShortcut(UnwatchKey);
+        connect(unwatch, &QAction::triggered, this, [this, row] { UnwatchRow(row); });
+    } else {
+        QAction* watch = menu->addAction(QStringLiteral("Vigilar %1").arg(variable->name));
+        watch->setShortcut(ui->cmdVigilar->shortcut());
+        connect(watch, &QAction::triggered, this, [this, row] { WatchRow(row); });
+    }
+    QAction* whole = menu->addAction(QStringLiteral("Ver el valor entero"));
+    whole->setShortcut(QKeySequence(Qt::Key_Return));
+    connect(whole, &QAction::triggered, this, [this, row] { ShowWholeValue(row); });
     Open(std::move(menu), *table.viewport(), clicked.isValid() ? at : table.visualRect(table.model()->index(row, 0)).center());
 }
 
@@ -95,11 +126,29 @@ void frmPaso::WatchRow(int row)
 {
     if (!ReadyToStep())
         return;
-    if (row < 0 || shown_ < 0 || row >= history_[shown_].variables.size()) {
+    if (const StepVariable* variable = VariableAt(row))
+        emit WatchAsked(variable->name);
+    else
         Tell(QStringLiteral("Elija en la tabla de variables la que quiere vigilar."));
+}
+
+void frmPaso::UnwatchRow(int row)
+{
+    const StepVariable* variable = VariableAt(row);
+    if (!variable || !ReadyToStep())
         return;
-    }
-    emit WatchAsked(history_[shown_].variables[row].name);
+    if (variable->watched)
+        emit UnwatchAsked(variable->name);
+    else
+        Tell(QStringLiteral("No se vigila %1.").arg(variable->name));
+}
+
+// Any stop's, while the program runs or after it has ended: nothing is asked
+// of the session.
+void frmPaso::ShowWholeValue(int row)
+{
+    if (const StepVariable* variable = VariableAt(row))
+        frmValor::Open(variable->name, variable->value, *window());
 }
 
 // A request declined leaves the program paused where it was.
@@ -114,17 +163,29 @@ void frmPaso::ShowDeclined(const QString& sentence)
 
 void frmPaso::ShowWatching(const QString& name)
 {
+    SetWatched(name, true);
+    Tell(QStringLiteral("Se vigila %1: Continuar se parará cuando cambie.").arg(name));
+}
+
+void frmPaso::ShowUnwatched(const QString& name)
+{
+    SetWatched(name, false);
+    Tell(QStringLiteral("Ya no se vigila %1.").arg(name));
+}
+
+// The last stop's row of that variable, the current row kept.
+void frmPaso::SetWatched(const QString& name, bool watched)
+{
     if (history_.isEmpty())
         return;
     for (StepVariable& variable : history_.last().variables)
         if (variable.name == name)
-            variable.watched = true;
+            variable.watched = watched;
     if (shown_ == int(history_.size()) - 1) {
         const int row = ui->tblVariables->currentRow();
         FillVariables(history_.last());
         ui->tblVariables->setCurrentCell(row, 0);
     }
-    Tell(QStringLiteral("Se vigila %1: Continuar se parará cuando cambie.").arg(name));
 }
 
 } // namespace launcher

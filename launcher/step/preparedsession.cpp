@@ -30,9 +30,16 @@ std::unique_ptr<DebugSession> PreparedSession::Take(const CourseProgram& program
     std::unique_ptr<DebugSession> prepared = std::move(session_);
     const bool fits = preparedFor_ == &program;
     preparedFor_ = nullptr;
-    if (selected_ == &program) // taken: the next one is prepared when the selection moves
-        rest_.stop();
-    return fits && prepared ? std::move(prepared) : std::make_unique<DebugSession>(program, layout_);
+    rest_.stop(); // one gdb at a time: the next is prepared once this run is over
+    std::unique_ptr<DebugSession> taken =
+        fits && prepared ? std::move(prepared) : std::make_unique<DebugSession>(program, layout_);
+    // Its gdb has ended with it (Terminar, the program's end): the selected
+    // program's is made ready again, as after a selection.
+    connect(taken.get(), &QObject::destroyed, this, [this] {
+        if (selected_)
+            rest_.start();
+    });
+    return taken;
 }
 
 } // namespace launcher

@@ -19,6 +19,10 @@ struct StepVariable {
     bool watched = false; // watched with "Vigilar" in this call
     qint64 low = 0;       // an array's first index
     QStringList items = {}; // an array's elements, each written as value writes it
+    QString brief;        // a long value as it is spoken, «600 elementos; los primeros, 3, 5, 1, 6…»;
+                          // empty when the value is short enough to be spoken whole
+
+    QString Spoken() const { return brief.isEmpty() ? value : brief; }
 };
 
 // Where the program stands: a line of its own code.

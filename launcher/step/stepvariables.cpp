@@ -73,6 +73,30 @@ QString Written(const mi::Value& value)
     return kNoValue;
 }
 
+// A value longer than this is spoken in brief: a screen reader would take
+// minutes over an array of hundreds of elements.
+constexpr int MostCharactersSpokenWhole = 80;
+constexpr int FirstElementsSpoken = 4;
+
+// How a long value is spoken: an array by its size and first elements,
+// anything else by its beginning; "" when it is spoken whole.
+QString Brief(const mi::Value& value, const QString& written)
+{
+    if (written.size() <= MostCharactersSpokenWhole)
+        return {};
+    if (value[u"kind"].text() == u"array") {
+        const QList<mi::Value> items = value[u"items"].items();
+        QStringList first;
+        for (const mi::Value& item : items.mid(0, FirstElementsSpoken)) {
+            const QString element = Written(item);
+            const QString brief = Brief(item, element);
+            first << (brief.isEmpty() ? element : brief);
+        }
+        return QStringLiteral("%1 elementos; los primeros, %2…").arg(items.size()).arg(first.join(QStringLiteral(", ")));
+    }
+    return written.left(MostCharactersSpokenWhole) + u'…';
+}
+
 // Held by the variable whatever the line: the routine's parameters, what
 // the student cannot hold (set by the frame), and static tables.
 bool AlwaysSet(const mi::Value& variable)
@@ -138,6 +162,8 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         const bool set = AlwaysSet(variable)
                       || call.HasRunSince(variable[u"line"].text().toInt(), enteredAt.value(variable[u"block"].text()));
         shown.value = set ? Written(variable) : kNoValue;
+        if (set)
+            shown.brief = Brief(variable, shown.value);
         if (set && variable[u"kind"].text() == u"array") {
             shown.low = variable[u"low"].text().toLongLong();
             shown.items = ItemsOf(variable);

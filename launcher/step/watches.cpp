@@ -16,8 +16,9 @@ void Watches::Reported(StepStop& stop, const QString& frame, bool watching)
                 continue;
             variable.watched = true;
             if (watching && variable.value != watch.value)
-                changes << QStringLiteral("%1 pasa de %2 a %3.").arg(watch.name, watch.value, variable.value);
+                changes << QStringLiteral("%1 pasa de %2 a %3.").arg(watch.name, watch.spoken, variable.Spoken());
             watch.value = variable.value;
+            watch.spoken = variable.Spoken();
         }
     }
     stop.watchChange = changes.join(u' ');
@@ -28,7 +29,8 @@ void Watches::Reported(StepStop& stop, const QString& frame, bool watching)
 void Watches::Add(const QString& number, const QString& name)
 {
     const auto variable = std::find_if(shown_.cbegin(), shown_.cend(), [&](const StepVariable& v) { return v.name == name; });
-    watches_.append({number, name, frame_, variable == shown_.cend() ? QString() : variable->value});
+    const bool shown = variable != shown_.cend();
+    watches_.append({number, name, frame_, shown ? variable->value : QString(), shown ? variable->Spoken() : QString()});
 }
 
 void Watches::Remove(const QString& number)
@@ -40,6 +42,14 @@ bool Watches::IsWatched(const QString& name) const
 {
     return std::any_of(watches_.cbegin(), watches_.cend(),
                        [&](const Watch& watch) { return watch.frame == frame_ && watch.name == name; });
+}
+
+QString Watches::Number(const QString& name) const
+{
+    for (const Watch& watch : watches_)
+        if (watch.frame == frame_ && watch.name == name)
+            return watch.number;
+    return {};
 }
 
 bool Watches::InLastCall() const

@@ -23,6 +23,7 @@ public:
     // gdb has deleted the watchpoint: its call has returned.
     void Remove(const QString& number);
     bool IsWatched(const QString& name) const; // in the last stop's call
+    QString Number(const QString& name) const; // gdb's watchpoint on it in the last stop's call; "" if none
     bool InLastCall() const;                   // some variable of the last stop's call is watched
 
 private:
@@ -30,7 +31,8 @@ private:
         QString number; // gdb's
         QString name;
         QString frame;
-        QString value; // as last shown
+        QString value;  // as last shown
+        QString spoken; // and as last spoken
     };
 
     QList<Watch> watches_;

@@ -150,7 +150,8 @@ private slots:
 
     // The selected program's gdb is started once the selection rests, is
     // kept while the selection comes back to it, and "Paso a paso" on that
-    // program uses it.
+    // program uses it; once that run is over (Terminar), another is made
+    // ready, and none while it runs.
     void theSelectedProgramsGdbIsReadyAhead()
     {
         FakeGdb gdb({QStringLiteral("suma-start.txt")});
@@ -170,8 +171,12 @@ private slots:
         QVERIFY(paused.wait(10000));
         QVERIFY(Descendants().contains(sumaGdb));
         QCOMPARE(Descendants().size(), 2); // that gdb and the program
+        QTest::qWait(600);
+        QCOMPARE(Descendants().size(), 2);
         session.reset();
         QCOMPARE(Descendants(), QList<pid_t>());
+        QTRY_COMPARE(Descendants().size(), 1);
+        QVERIFY(!Descendants().contains(sumaGdb));
     }
 
     // A click on "Salir" as soon as the window shows, while gdb never takes

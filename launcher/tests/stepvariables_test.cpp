@@ -174,6 +174,46 @@ private slots:
         QCOMPARE(ValueOf(stop, "v"), written);
     }
 
+    // A long value is spoken in brief, and kept whole: an array by its size
+    // and first elements (each in brief too), a long text by its beginning;
+    // a short one is spoken as written.
+    void longValuesAreSpokenInBrief_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("brief");
+        QTest::addColumn<int>("writtenSize");
+        auto integers = [](int count) {
+            QStringList items;
+            for (int i = 0; i < count; ++i)
+                items << QStringLiteral("{kind=\"integer\",value=\"%1\"}").arg(i % 6 + 1);
+            return QStringLiteral("kind=\"array\",low=\"1\",items=[%1]").arg(items.join(u','));
+        };
+        QTest::newRow("600 throws") << integers(600) << "600 elementos; los primeros, 1, 2, 3, 4…"
+                                    << QStringLiteral("(1 a 600): ").size() + 600 * 3 - 2;
+        QTest::newRow("six counts, whole") << integers(6) << "" << QStringLiteral("(1 a 6): 1; 2; 3; 4; 5; 6").size();
+        const QString rows = QStringLiteral("kind=\"array\",low=\"0\",items=[{%1},{%1}]").arg(integers(40));
+        QTest::newRow("rows of 40") << rows << "2 elementos; los primeros, 40 elementos; los primeros, 1, 2, 3, 4…, "
+                                               "40 elementos; los primeros, 1, 2, 3, 4……"
+                                    << -1;
+        const QString text = QString(100, u'a');
+        const QString hex = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2).toHex());
+        QTest::newRow("long text") << QStringLiteral("kind=\"text\",value=\"%1\"").arg(hex)
+                                   << u'"' + QString(79, u'a') + u'…' << 102;
+    }
+    void longValuesAreSpokenInBrief()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, brief);
+        QFETCH(int, writtenSize);
+        CallTracker calls;
+        calls.Reset();
+        const StepStop stop = Stop(calls, "F", 10, 1000, {QStringLiteral("{name=\"v\",arg=\"1\",line=\"9\",static=\"0\",%1,block=\"0x10\"}").arg(variable)});
+        QCOMPARE(stop.variables[0].brief, brief);
+        QCOMPARE(stop.variables[0].Spoken(), brief.isEmpty() ? stop.variables[0].value : brief);
+        if (writtenSize >= 0)
+            QCOMPARE(stop.variables[0].value.size(), writtenSize);
+    }
+
     // A static table holds its values before its line runs.
     void staticTableIsSet()
     {

@@ -8,6 +8,7 @@
 #include "frmlanzador.h"
 #include "frmpaso.h"
 #include "frmprueba.h"
+#include "frmvalor.h"
 
 #include "scriptedsession.h"
 
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTableView>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -51,6 +53,7 @@ public:
             emit Declined(declining);
     }
     void Watch(const QString& name) { asked << QStringLiteral("Watch ") + name; }
+    void Unwatch(const QString& name) { asked << QStringLiteral("Unwatch ") + name; }
 
 signals:
     void Paused(const launcher::StepStop& stop);
@@ -61,6 +64,7 @@ signals:
     void Unavailable(const QString& reason);
     void Declined(const QString& sentence);
     void Watching(const QString& name);
+    void Unwatched(const QString& name);
 };
 
 namespace {
@@ -93,6 +97,30 @@ StepStop SumaStop(const QString& code, QList<StepVariable> variables)
 bool IsAnnouncer(const QObject* object)
 {
     return object->metaObject()->className() == QLatin1String("Announcer");
+}
+
+// The actions of the variables table's menu on a row, the first of them
+// chosen.
+QStringList MenuOfRow(QTableWidget& table, int row)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            offered << action->text();
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    emit table.customContextMenuRequested(table.visualRect(table.model()->index(row, 1)).center());
+    return offered;
+}
+
+// What a screen reader reads of a label by itself.
+QString SpokenName(QWidget* label)
+{
+    return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
 }
 
 // What the launcher announced last, as a screen reader gets it: the
@@ -455,6 +483,7 @@ private slots:
     // right after the stop's line in the same announcement, and again with
     // its stop on Atrás and Adelante; a stop without one leaves none behind.
     // A change the sentence gives is not said again.
+    // A screen reader that reads the label itself hears the sentence.
     void whatHappenedIsShownHeardWithTheLineAndReplayed()
     {
         LauncherWithFakeDebugger launcher;
@@ -467,15 +496,16 @@ private slots:
         emit session.Paused(declared);
         emit session.Paused(summed);
         auto* happened = Find<QLabel>(launcher, "lblPasado");
-        QCOMPARE(QAccessible::queryAccessibleInterface(happened)->text(QAccessible::Name), QStringLiteral("Qué ha pasado"));
         QVERIFY(happened->wordWrap());
         QCOMPARE(happened->text(), summed.happened);
+        QCOMPARE(SpokenName(happened), summed.happened);
         QCOMPARE(LastAnnouncement(launcher), QStringLiteral("línea %1: const Int16 res = op1 + op2;\n"
                                                             "res toma el valor 42.")
                                                  .arg(summed.line));
 
         Click(Find<QPushButton>(launcher, "cmdAtras"));
         QCOMPARE(happened->text(), declared.happened);
+        QCOMPARE(SpokenName(happened), declared.happened);
         QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("ToInteger(ui->txtOp2->text());\nop2 toma el valor 22.\n"
                                                                    "op2 cambió a 22")));
         Click(Find<QPushButton>(launcher, "cmdAdelante"));
@@ -589,6 +619,7 @@ private slots:
         const QString status =
             QStringLiteral("Error en cmdSum_Click, línea %1: Error de ejecución: desbordamiento. ").arg(where.line) + explanation;
         QCOMPARE(launcher.Status(), status);
+        QCOMPARE(SpokenName(Find<QLabel>(launcher, "lblEstado")), status);
         QCOMPARE(heard.seen, QStringList{status});
         QCOMPARE(launcher.Code().ErrorText(), QStringLiteral("Error de ejecución: desbordamiento"));
         QCOMPARE(launcher.Code().ErrorExplanation(), explanation);
@@ -807,16 +838,7 @@ private slots:
         QTest::keyClick(table, Qt::Key_I, Qt::AltModifier);
         QTRY_COMPARE(session.asked, QStringList{"Watch op2"});
 
-        QStringList offered;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            offered << menu->actions().first()->text();
-            menu->actions().first()->trigger();
-            menu->close();
-        });
-        emit table->customContextMenuRequested(table->visualRect(table->model()->index(2, 1)).center());
-        QCOMPARE(offered, QStringList{"Vigilar res"});
+        QCOMPARE(MenuOfRow(*table, 2), (QStringList{"Vigilar res", "Ver el valor entero"}));
         QCOMPARE(session.asked.last(), QStringLiteral("Watch res"));
 
         emit session.Watching(QStringLiteral("op2"));
@@ -832,6 +854,56 @@ private slots:
         QVERIFY(LastAnnouncement(launcher).contains(QStringLiteral("\nop2 pasa de 22 a 23.")));
         QVERIFY(!LastAnnouncement(launcher).contains(QStringLiteral("cambió"))); // said once
         QCOMPARE(launcher.Variables().at(1), QStringLiteral("op2 (vigilada) = 23 *"));
+
+        // Dejar de vigilar, from the row's menu or by Supr on it; a row not
+        // watched says so.
+        session.asked.clear();
+        QCOMPARE(MenuOfRow(*table, 1), (QStringList{"Dejar de vigilar op2", "Ver el valor entero"}));
+        table->setCurrentCell(1, 0);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(session.asked, (QStringList{"Unwatch op2", "Unwatch op2"}));
+        emit session.Unwatched(QStringLiteral("op2"));
+        QCOMPARE(launcher.Variables().at(1), QStringLiteral("op2 = 23 *"));
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("Ya no se vigila op2."));
+        QCOMPARE(table->currentRow(), 1);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(LastAnnouncement(launcher), QStringLiteral("No se vigila op2."));
+        QCOMPARE(session.asked.size(), 2);
+    }
+
+    // A long value is spoken in brief, in the stop's announcement and by
+    // its cell; the table keeps it whole, and Intro on its row shows it all.
+    void longValueIsSpokenInBriefAndShownWholeOnDemand()
+    {
+        LauncherWithFakeDebugger launcher;
+        FakeSession& session = launcher.StartPasoAPaso();
+        QStringList throws;
+        for (int i = 0; i < 600; ++i)
+            throws << QString::number(i % 6 + 1);
+        StepVariable tiradas{"tiradas", QStringLiteral("(1 a 600): ") + throws.join(QStringLiteral("; ")), true};
+        tiradas.brief = QStringLiteral("600 elementos; los primeros, 1, 2, 3, 4…");
+        emit session.Paused(SumaStop("op1 + op2", {{"op1", "20", false}, tiradas}));
+        QVERIFY(LastAnnouncement(launcher).endsWith(QStringLiteral("\ntiradas cambió a 600 elementos; los primeros, 1, 2, 3, 4…")));
+        auto* table = Find<QTableWidget>(launcher, "tblVariables");
+        QCOMPARE(table->item(1, 1)->text(), tiradas.value);
+        QCOMPARE(table->item(1, 1)->data(Qt::AccessibleTextRole).toString(), tiradas.brief + QStringLiteral(", cambió"));
+
+        table->setFocus();
+        table->setCurrentCell(1, 1);
+        QTest::keyClick(table, Qt::Key_Return);
+        auto* whole = launcher.findChild<frmValor*>();
+        QVERIFY(whole);
+        QTRY_VERIFY(whole->isVisible());
+        auto* text = whole->findChild<QPlainTextEdit*>(QStringLiteral("txtValor"));
+        QCOMPARE(text->toPlainText(), tiradas.value);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(SpokenName(text), QStringLiteral("tiradas"));
+        QCOMPARE(whole->windowTitle(), QStringLiteral("Valor de tiradas"));
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QVERIFY(session.asked.isEmpty() || !session.asked.contains(QStringLiteral("Next")));
+        QPointer<frmValor> closing = whole;
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!closing);
     }
 
     void tabReachesTheStepViewAfterTheCode()
