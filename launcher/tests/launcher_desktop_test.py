@@ -8,10 +8,13 @@ the code view, over AT-SPI.
 
 Starts its own Xvfb and accessibility bus inside the session bus it is given.
 """
+import csv
+import io
 import os
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 
 BIN = os.path.abspath(sys.argv.pop(1))
@@ -32,6 +35,25 @@ ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="es_
 def shown_rows(tree):
     """The names of the list's cells, topics and programs, as a screen reader gets them."""
     return [cell.name for cell in tree if cell is not None and cell.getRoleName() == "table cell"]
+
+
+def answer_file_dialog(app, path):
+    """Qt's file dialog, answered as a screen reader's user answers it: the
+    whole path typed into its file name box, then its Save or Open button."""
+    dialog = atspi.wait_for(lambda: atspi.find(app, "dialog"))
+    box = atspi.wait_for(lambda: pyatspi.findDescendant(
+        dialog, lambda n: n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_FOCUSED)))
+    atspi.type_into(box, path)
+    accept = atspi.wait_for(lambda: pyatspi.findDescendant(
+        dialog, lambda n: n.getRoleName() == "push button" and n.name in ("Guardar", "Save", "Abrir", "Open")))
+    accept.queryAction().doAction(0)
+    atspi.wait_for(lambda: atspi.find(app, "dialog") is None)
+
+
+def column(table, header):
+    """A column of the table, each cell as a screen reader reads it."""
+    index = next(c for c in range(table.nColumns) if table.getColumnDescription(c) == header)
+    return [table.getAccessibleAt(r, index).name for r in range(table.nRows)]
 
 
 def kill_if_running(pid):
@@ -154,6 +176,71 @@ class LauncherDesktopTest(unittest.TestCase):
         atspi.wait_for(lambda: atspi.find(self.window, "table cell", "120, cambió"))
 
         self.end_stepping(pid)
+
+    def test_prueba_de_escritorio_is_read_exported_saved_and_replayed(self):
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "loopreview")
+        atspi.press(self.window, "Paso a paso")
+        program = atspi.application("loopreview")
+        pid = program.get_process_id()
+        self.addCleanup(kill_if_running, pid)
+        form = atspi.window(program, "frame", "WhileLoops (repaso)")
+
+        # The first exercise with 6, through two passes of its loop.
+        atspi.press(form, "1: Reducción a 1")
+        self.status("En pausa: cmdEj1_Click, línea 31")
+        atspi.press(self.window, "Siguiente")
+        self.status("En pausa: cmdEj1_Click, línea 32")
+        atspi.press(self.window, "Siguiente")  # the line asks for n, and waits for it
+        prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "6")
+        atspi.press(prompt, "Aceptar")
+        lines = [31, 32, 37, 38, 39, 40, 41, 38, 39, 40, 41, 38]
+        self.status("En pausa: cmdEj1_Click, línea 37")
+        for line in lines[3:]:
+            atspi.press(self.window, "Siguiente")
+            self.status(f"En pausa: cmdEj1_Click, línea {line}")
+
+        # n's column read down, as a screen reader reads it, and the lines in order.
+        table = atspi.find(self.window, "table", "Prueba de escritorio").queryTable()
+        self.assertEqual(table.nRows, len(lines))
+        n = [value.removesuffix(", cambió") for value in column(table, "n") if value]
+        self.assertEqual([v for i, v in enumerate(n) if i == 0 or v != n[i - 1]][-2:], ["6", "3"])
+        self.assertEqual(column(table, "Línea"), [str(line) for line in lines])
+        self.assertEqual(table.getAccessibleAt(len(lines) - 1, 0).name,
+                         f"Paso {len(lines)}, línea 38, n = 3, pasos = 2")
+
+        # Exported as CSV, and read back as a spreadsheet reads it.
+        folder = tempfile.mkdtemp()
+        launcher = atspi.application("launcher")
+        atspi.press(self.window, "Exportar…")
+        answer_file_dialog(launcher, os.path.join(folder, "prueba.csv"))
+        self.status("Tabla exportada a prueba.csv.")
+        with open(os.path.join(folder, "prueba.csv"), encoding="utf-8-sig", newline="") as exported:
+            rows = list(csv.reader(io.StringIO(exported.read()), delimiter=";"))
+        self.assertEqual(rows[0][:3], ["Paso", "Rutina", "Línea"])
+        self.assertEqual(rows[0][-1], "Qué ha pasado")
+        self.assertEqual([row[2] for row in rows[1:]], [str(line) for line in lines])
+
+        # Saved, the run ended, and the saved run opened: replayed with no program running.
+        atspi.press(self.window, "Guardar la prueba")
+        answer_file_dialog(launcher, os.path.join(folder, "reduccion"))
+        self.status("Prueba guardada en reduccion.prueba.json.")
+        atspi.press(self.window, "Terminar")
+        atspi.wait_for(lambda: not os.path.exists(f"/proc/{pid}"))
+        atspi.press(self.window, "Abrir una prueba…")
+        answer_file_dialog(launcher, os.path.join(folder, "reduccion.prueba.json"))
+        self.status(f"Repetición de una prueba guardada de loopreview, con {len(lines)} pasos")
+        atspi.press(self.window, "Atrás")
+        self.status(f"Repetición de una prueba guardada. Paso {len(lines) - 1} de {len(lines)}: cmdEj1_Click, línea 41")
+        atspi.press(self.window, "Atrás")
+        self.status(f"Repetición de una prueba guardada. Paso {len(lines) - 2} de {len(lines)}: cmdEj1_Click, línea 40")
+        self.assertIsNone(next((a for a in pyatspi.Registry.getDesktop(0)
+                                if a is not None and a.name.lower() == "loopreview"), None))
+        code = atspi.text_of(atspi.find(self.window, "text", "Código")).split("\n")
+        self.assertIn("++pasos;", code[38])
+
+        atspi.press(self.window, "Salir")
+        self.assertEqual(self.launcher.wait(timeout=15), 0)
 
 
 if __name__ == "__main__":

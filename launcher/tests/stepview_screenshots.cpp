@@ -2,12 +2,15 @@
 // Renders the step view as the README shows it, from real runs under gdb:
 // CountLoops' first exercise paused inside its loop with its variables,
 // RoutineDrill's reversal told with its operands, Suma's overflow marked on
-// the line that raised it, and CountLoops' factorial of 13 overflowing,
-// explained with its values.
-//   build/launcher/stepview_screenshots docs/screenshots
+// the line that raised it, CountLoops' factorial of 13 overflowing, explained
+// with its values; LoopReview's first exercise after two passes of its loop,
+// with its «Prueba de escritorio», and that table exported as an HTML page
+// into a second folder when given.
+//   build/launcher/stepview_screenshots docs/screenshots [folder for the page]
 // The programs run offscreen, worked by the step driver; the launcher's
 // window is drawn into the pictures.
 #include "drivenlauncher.h"
+#include "frmprueba.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -75,6 +78,24 @@ int main(int argc, char** argv)
     DrivenLauncher::WaitFor([&] { return launcher.Status().endsWith(QStringLiteral("terminado.")); });
     if (!launcher.grab().save(folder.filePath(QStringLiteral("paso-a-paso-error.png"))))
         return Fail(QStringLiteral("cannot write paso-a-paso-error.png"));
+
+    // LoopReview from 6, after two passes of its loop: the table of the run.
+    launcher.Step(QStringLiteral("loopreview"), QStringLiteral("cmdEj1"), QStringLiteral("6"));
+    if (!DrivenLauncher::WaitFor([&] { return Paused(launcher); }))
+        return Fail(QStringLiteral("LoopReview did not pause: ") + launcher.Status());
+    frmPrueba& prueba = *launcher.findChild<frmPrueba*>(QStringLiteral("prbPrueba"));
+    while (prueba.Table().rowCount() < 12)
+        if (!launcher.Next() || !Paused(launcher))
+            return Fail(QStringLiteral("LoopReview's loop did not pass twice: ") + launcher.Status());
+    if (!launcher.grab().save(folder.filePath(QStringLiteral("prueba-de-escritorio.png"))))
+        return Fail(QStringLiteral("cannot write prueba-de-escritorio.png"));
+    if (argc > 2) {
+        const QString page = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("prueba-de-escritorio.html"));
+        prueba.choosePath = [&page](const QString&, const QString&, bool) { return page; };
+        launcher.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+        if (!launcher.Status().startsWith(QStringLiteral("Tabla exportada")))
+            return Fail(launcher.Status());
+    }
 
     // CountLoops' factorial of 13 with Continuar: the overflow explained.
     launcher.Step(QStringLiteral("countloops"), QStringLiteral("cmdEj7"), QStringLiteral("13"));

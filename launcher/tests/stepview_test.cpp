@@ -918,7 +918,7 @@ private slots:
         }
         QCOMPARE(reached, (QStringList{"txtCodigo", "cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar",
                                        "cmdHastaAqui", "cmdAtras", "cmdAdelante", "chkSeguir", "cmdVigilar",
-                                       "cmdTerminar", "tblVariables", "tblPrueba", "chkAdivinar", "cmdGuardar",
+                                       "cmdTerminar", "tblVariables", "chkAdivinar", "tblPrueba", "cmdGuardar",
                                        "cmdExportar", "cmdSalir"}));
         for (const char* name : {"cmdSiguiente", "cmdEntrar", "cmdSalirRutina", "cmdContinuar", "cmdHastaAqui",
                                  "cmdAtras", "cmdAdelante", "cmdVigilar"}) {

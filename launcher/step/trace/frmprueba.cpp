@@ -37,7 +37,9 @@ frmPrueba::frmPrueba(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->tblPrueba->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblPrueba->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
     ui->tblPrueba->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->tblPrueba->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    ui->tblPrueba->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    FitColumns();
+    connect(&table_, &QAbstractItemModel::modelReset, this, &frmPrueba::FitColumns);
     ui->tblPrueba->setTextElideMode(Qt::ElideRight);
     connect(ui->tblPrueba->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmPrueba::tblPrueba_RowChanged);
@@ -54,6 +56,16 @@ frmPrueba::frmPrueba(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 }
 
 frmPrueba::~frmPrueba() = default;
+
+// Widths set, not measured on the rows: a column fitted to its contents
+// would read every row at each step.
+void frmPrueba::FitColumns()
+{
+    QHeaderView& columns = *ui->tblPrueba->horizontalHeader();
+    columns.resizeSection(TraceTable::StepColumn, fontMetrics().horizontalAdvance(QStringLiteral("Paso 00")));
+    columns.resizeSection(TraceTable::RoutineColumn, fontMetrics().horizontalAdvance(QStringLiteral("cmdEj10_Click 00")));
+    columns.resizeSection(TraceTable::LineColumn, fontMetrics().horizontalAdvance(QStringLiteral("Línea 00")));
+}
 
 void frmPrueba::SetProgram(const QString& program, SourceReader sources, const QString& statements)
 {

@@ -70,6 +70,7 @@ signals:
     void Said(const QString& sentence);
 
 private:
+    void FitColumns();
     void tblPrueba_RowChanged(const QModelIndex& current);
     void cmdGuardar_Clicked();
     void cmdExportar_Clicked();
