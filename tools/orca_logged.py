@@ -5,9 +5,9 @@
   orca_logged.py <log file> <settings folder>
 
 Debian's orca command, with what Orca speaks (its `SPEECH OUTPUT` lines),
-once it listens for events and keys (speech.LISTENING),
-each time it cuts short what it is saying (speech.INTERRUPTED: a key
-pressed, a window left), the keys it gets, the events it queues and deals with, and each time it has
+once it listens for events and keys (speech.LISTENING), each time it cuts
+short what it is saying (speech.INTERRUPTED: a key pressed, a window left),
+the keys it gets, the events it queues and deals with, and each time it has
 dealt with all of them (speech.QUEUE_EMPTY) written to the log file one whole
 entry at a time, as they happen, so that a test can poll the file. Orca's own
 debugging output stays off: it describes every object of every event, each
