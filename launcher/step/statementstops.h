@@ -80,16 +80,17 @@ public:
     }
     // The line to show gdb's stop at, or 0 when it is not shown.
     int Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc);
-    // Whether the stop shown last ends a routine that the program's own
-    // code called: its closing brace, or a statement on the brace's line (a
-    // routine written on one line). Siguiente leaves it by gdb's finish,
-    // which tells the value it returns.
-    bool AtCalledEnd() const
+    // Whether the step leaves a routine that the program's own code called
+    // from the stop shown last: any step from its closing brace, Siguiente
+    // from a statement on the brace's line (a routine written on one line;
+    // Entrar goes into the calls it makes). It leaves by gdb's finish, which
+    // tells the value the routine returns.
+    bool LeavesCall(Step step) const
     {
         if (calls_.size() < 2)
             return false;
         const Call& call = calls_.last();
-        return call.endShown || (call.current && call.current->last >= call.last);
+        return call.endShown || (step == Step::Next && call.current && call.current->last >= call.last);
     }
     // The step that goes on past a stop not shown.
     Step StepOn() const;

@@ -16,7 +16,8 @@ it. Each call of a handler from outside the program's code starts a new
 list. Written:
 
     {"lines": {"<source>": [lines with code]},
-     "calls": [[{"source": s, "line": l, "lambda": true|false}, ...], ...]}
+     "calls": [[{"source": s, "line": l, "lambda": true|false,
+                 "depth": calls of own code below the handler}, ...], ...]}
 """
 
 import json
@@ -57,15 +58,18 @@ def cleans_up(frame):
     return False
 
 
-def reached(frame):
-    """Whether only the program's own code lies between the frame and a handler."""
+def depth(frame):
+    """How many calls of the program's own code the frame is below a
+    handler, when only such code lies between them; else None."""
+    calls = 0
     while frame is not None:
         if own(frame) is None:
-            return False
+            return None
         if name_of(frame) in handlers:
-            return True
+            return calls
+        calls += 1
         frame = frame.older()
-    return False
+    return None
 
 
 gdb.execute("set debuginfod enabled off")
@@ -103,9 +107,11 @@ while not ended:
         calls.append([])  # a handler called from outside the program's code
     source = own(frame)
     name = frame.name() or ""
-    if calls and source is not None and "_FUN" not in name and "(*)" not in name \
-            and reached(frame) and not cleans_up(frame):  # nor a lambda's invoker nor its conversion
-        calls[-1].append({"source": source, "line": frame.find_sal().line, "lambda": "{lambda" in name})
+    below = depth(frame) if calls and source is not None else None
+    if below is not None and "_FUN" not in name and "(*)" not in name \
+            and not cleans_up(frame):  # nor a lambda's invoker nor its conversion
+        calls[-1].append({"source": source, "line": frame.find_sal().line, "lambda": "{lambda" in name,
+                          "depth": below})
     gdb.execute("continue", to_string=True)
 
 with open(os.environ["TRACE_OUT"], "w", encoding="utf-8") as out:

@@ -203,8 +203,18 @@ private:
                 trace.lines[source.key()].insert(line.toInt());
         for (const QJsonValue& hits : written[u"calls"].toArray()) {
             Call call;
-            for (const QJsonValue& hit : hits.toArray())
-                Append(call.visits, VisitAt(hit[u"source"].toString(), hit[u"line"].toInt(), hit[u"lambda"].toBool()));
+            // The statement each call stands at: code of it after a call it
+            // made has returned goes on with it, and is no new visit.
+            QList<const Statement*> standing;
+            for (const QJsonValue& hit : hits.toArray()) {
+                const Visit visit = VisitAt(hit[u"source"].toString(), hit[u"line"].toInt(), hit[u"lambda"].toBool());
+                const qsizetype depth = hit[u"depth"].toInt();
+                standing.resize(depth + 1);
+                if (!visit.statement || standing[depth] == visit.statement)
+                    continue;
+                standing[depth] = visit.statement;
+                Append(call.visits, visit);
+            }
             trace.calls.append(call);
         }
         return trace;
@@ -273,29 +283,38 @@ private:
             starts << ran.size() - 1;
             ran << call.visits << Visit{};
         }
-        qsizetype at = -1; // where in the trace the last stop was
+        qsizetype at = -1;          // where in the trace the last stop was
+        QList<qsizetype> positions; // each stop's, -1 for a stop at no statement
         for (qsizetype index = 0; index < stops.size(); ++index) {
             const StepStop& stop = stops[index].stop;
             if (index == 0 || stops[index - 1].call != stops[index].call)
                 at = starts.value(stops[index].call, ran.size());
             const Visit visit = VisitOf(stop);
-            const qsizetype before = at;
-            if (visit.statement && HasCode(trace, visit))
+            const bool placed = visit.statement && HasCode(trace, visit);
+            if (placed)
                 while (++at < ran.size() && !(ran[at] == visit)) {
                 }
             if (at >= ran.size())
                 return;
+            positions << (placed ? at : -1);
             const QString& said = stop.happened;
             const bool isTrue = said.contains(QStringLiteral(", es verdadero: "));
             if (!isTrue && !said.contains(QStringLiteral(", es falso: ")))
                 continue;
-            const Visit control = VisitOf(stops[index - 1].stop);
+            // The condition is of the statement the same call stopped at
+            // last (before any call it made): where the run went is this stop.
+            qsizetype last = index - 1;
+            while (last >= 0 && (stops[last].stop.function != stop.function || stops[last].stop.source != stop.source))
+                --last;
             const QString where = QStringLiteral("«%1» at %2 line %3").arg(said, stop.function).arg(stop.line);
+            QVERIFY2(last >= 0, qPrintable(where + QStringLiteral(": no stop before in the same routine")));
+            const Visit control = VisitOf(stops[last].stop);
+            const qsizetype before = positions[last];
             QVERIFY2(control.statement && control.statement->IsControl() && before >= 0 && ran[before] == control,
                      qPrintable(where + QStringLiteral(": the stop before is not at its condition")));
             QVERIFY2(said.contains(control.statement->condition.text.simplified()),
                      qPrintable(where + QStringLiteral(": not the condition of ") + Described(control)));
-            const Visit next = before + 1 < ran.size() ? ran[before + 1] : Visit{};
+            const Visit next = placed ? ran[at] : Visit{};
             const auto inside = [&](StatementTable::Lines lines) {
                 return next.statement && next.source == control.source && lines.Holds(next.statement->first);
             };
