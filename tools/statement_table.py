@@ -26,18 +26,28 @@ does. Format (lines are 1-based):
                         "head": [<first>, <last>]: the lines where a stop is this statement's
                                 (a control statement's keyword and parenthesis; all its lines otherwise),
                         "condition": {"text": "...", "first": l, "last": l,
-                                      "reads": ["i", "n"]: the variables and parameters it names}
+                                      "reads": ["i", "n"]: the variables and parameters it names,
+                                      "values": [{"text": "i"}, {"text": "v[k]", "array": "v", "index": "k"},
+                                                 {"text": "cajas.size()", "size": "cajas"},
+                                                 {"text": "v.High()", "high": "v"} ("low" for Low())]: what a sentence
+                                                gives the value of: the names it reads, but an array
+                                                read only through its elements or size, and an index
+                                                read only inside the element, which are given instead}
                                      (if, while, do, switch, for),
                         "init" / "increment": {...} (for), "range": {...} (range for),
                         "then" / "else" / "body": [first, last] (control statements),
-                        "declares": ["name", ...] (declarations), "static": true (of static data),
+                        "declares": ["name", ...] (declarations; a range for's variable),
+                        "static": true (of static data),
+                        "label": "case 2" | "default": the switch labels that carry the statement,
                         "prompt": "Introduce el número n": the question of the one InputPrompt
                                   the statement calls, when the code writes it as one literal,
                         "calls": [{"name": "Invertido", "line": 31}]: calls of the program's own
                                  routines, lambdas by the name that holds them,
-                        "text": "f *= i", "assigns": "f", "divisors": ["op2"], "boxes": ["txtOp1"]:
+                        "text": "f *= i", "assigns": "f", "divisors": ["op2"], "boxes": ["txtOp1"],
+                        "conversions": ["ToLong(ui->txtEur->text())"]:
                                 (simple statements) its code, the target it assigns, the right
-                                operands of its divisions and the controls whose text it reads,
+                                operands of its divisions, the controls whose text it reads and
+                                its conversions of a text to a number,
                         "operation": {...}: (arithmetic lines) what it computes, with where it
                                      reads its operands; see statement_operation.py,
                         "increments": "pasos": (a statement that is "++x", "x--", ...) its target}]}}}
@@ -196,13 +206,14 @@ class Program:
 
     # ---- statements
 
-    def block(self, relative, routine, compound):
+    def block(self, relative, routine, compound, label=None):
         for child in compound.get_children():
-            self.statement(relative, routine, child)
+            self.statement(relative, routine, child, label)
+            label = None  # a label's braces: their first statement is where it goes
 
-    def statement(self, relative, routine, cursor):
+    def statement(self, relative, routine, cursor, label=None):
         if cursor.kind == K.COMPOUND_STMT:
-            return self.block(relative, routine, cursor)
+            return self.block(relative, routine, cursor, label)
         if cursor.kind == K.NULL_STMT:
             return
         source = self.source(relative)
@@ -210,7 +221,8 @@ class Program:
             # A label and the statement it carries: the label is no stop.
             children = list(cursor.get_children())
             for child in children[-1:]:
-                self.statement(relative, routine, child)
+                label = source.text[cursor.extent.start.offset:child.extent.start.offset].decode("utf-8")
+                self.statement(relative, routine, child, " ".join(label.split()).rstrip(":").strip())
             return
         extent = cursor.extent
         entry = {"routine": routine, "first": extent.start.line, "last": extent.end.line}
@@ -218,6 +230,8 @@ class Program:
         if key in source.seen:
             return  # a header's code, read again from another file
         source.seen.add(key)
+        if label:
+            entry["label"] = label  # "case 1: case 2" for a label carrying another
         source.statements.append(entry)  # before the statements inside it
         if cursor.kind in CONTROL:
             entry["kind"] = CONTROL[cursor.kind]
@@ -256,6 +270,7 @@ class Program:
             entry["head"] = [tokens[keyword].extent.start.line, entry["last"]]
             entry["condition"] = part(tokens[open_ + 1], tokens[close - 1])
             entry["condition"]["reads"] = reads(cursor, tokens[open_ + 1], tokens[close - 1])
+            entry["condition"]["values"] = condition_values(source, cursor, tokens[open_ + 1], tokens[close - 1])
             entry["body"] = [body.extent.start.line, body.extent.end.line]
             self.expression(relative, routine, condition, calls)
             self.statement(relative, routine, body)
@@ -270,11 +285,14 @@ class Program:
                         entry[name] = part(piece[0], piece[-1])
                 if parts[1:2] and parts[1]:
                     entry["condition"]["reads"] = reads(cursor, parts[1][0], parts[1][-1])
+                    entry["condition"]["values"] = condition_values(source, cursor, parts[1][0], parts[1][-1])
             elif cursor.kind == K.CXX_FOR_RANGE_STMT:
                 entry["range"] = part(inside[0], inside[-1])
+                entry["declares"] = [c.spelling for c in children[:1] if c.kind == K.VAR_DECL]
             elif inside:
                 entry["condition"] = part(inside[0], inside[-1])
                 entry["condition"]["reads"] = reads(cursor, inside[0], inside[-1])
+                entry["condition"]["values"] = condition_values(source, cursor, inside[0], inside[-1])
             after = tokens[close].extent.end.offset
             branches = [c for c in children if c.extent.start.offset >= after]
             for child in children:
@@ -357,6 +375,74 @@ def reads(cursor, first, last):
     return names
 
 
+BOUNDS = {"size", "High", "Low"}  # a container's size, an array's bounds
+
+
+def condition_values(source, cursor, first, last):
+    """What a sentence about the condition gives the values of, in order:
+    each name it reads; but an array (or container) read only through an
+    element whose index is a name or a number, or through its size(), is
+    given by those, and such an index by the element."""
+    start, end = first.extent.start.offset, last.extent.end.offset
+
+    def written(node):
+        return " ".join(source.text[node.extent.start.offset:node.extent.end.offset].decode("utf-8").split())
+
+    def bare(node):
+        """The node without the implicit conversions around it (code of the same text)."""
+        while node is not None:
+            children = list(node.get_children())
+            if len(children) != 1 or written(children[0]) != written(node):
+                break
+            node = children[0]
+        return node
+
+    def variable(node):
+        node = bare(node)
+        if node is not None and node.kind == K.DECL_REF_EXPR and node.referenced is not None \
+                and node.referenced.kind in (K.VAR_DECL, K.PARM_DECL):
+            return node
+        return None
+
+    inside = [c for c in cursor.walk_preorder()
+              if start <= c.extent.start.offset and c.extent.end.offset <= end]
+    parts, covered = [], set()  # covered: the name references that an element or size stands for
+    for node in inside:
+        children = [bare(c) for c in node.get_children()]
+        if node.kind == K.ARRAY_SUBSCRIPT_EXPR or (node.kind == K.CALL_EXPR and node.spelling == "operator[]"):
+            operands = [c for c in children
+                        if c is not None and not (c.kind == K.DECL_REF_EXPR and c.spelling.startswith("operator"))]
+            if len(operands) != 2:
+                continue
+            array, index = variable(operands[0]), bare(operands[1])
+            index_variable = variable(index)
+            if array is None or (index_variable is None and (index is None or index.kind != K.INTEGER_LITERAL)):
+                continue
+            part = {"text": written(node), "array": array.spelling, "index": written(index)}
+            parts.append((node.extent.start.offset, part))
+            covered.update({array.hash} | ({index_variable.hash} if index_variable is not None else set()))
+        elif node.kind == K.CALL_EXPR and node.spelling in BOUNDS and not list(node.get_arguments()):
+            member = next(node.get_children(), None)
+            holder = variable(next(member.get_children(), None)) if member is not None else None
+            if holder is not None:
+                parts.append((node.extent.start.offset,
+                              {"text": written(node), "size" if node.spelling == "size" else node.spelling.lower(): holder.spelling}))
+                covered.add(holder.hash)
+    seen = set()
+    for node in inside:
+        if node.kind == K.DECL_REF_EXPR and variable(node) is not None and node.hash not in covered \
+                and node.spelling not in seen:
+            seen.add(node.spelling)
+            parts.append((node.extent.start.offset, {"text": node.spelling}))
+    parts.sort(key=lambda p: p[0])
+    values, texts = [], set()
+    for _, part in parts:
+        if part["text"] not in texts:
+            texts.add(part["text"])
+            values.append(part)
+    return values
+
+
 def prompt_of(cursor):
     """The question of the statement's one call of the frame's InputPrompt,
     when its argument is a single string literal with no escapes."""
@@ -375,6 +461,7 @@ def prompt_of(cursor):
 
 ASSIGNMENTS = {"=", "+=", "-=", "*=", "/=", "%="}
 DIVISIONS = {"operator/", "operator%", "operator/=", "operator%=", "IntDiv", "Mod", "Divide"}
+CONVERSIONS = {"ToDouble", "ToInteger", "ToLong"}  # the frame's, which refuse a text that is no number
 
 
 def error_parts(source, cursor):
@@ -406,8 +493,10 @@ def error_parts(source, cursor):
         spelled = [token.spelling for token in expression.get_tokens()]
         if spelled and (spelled[0] in ("++", "--") or spelled[-1] in ("++", "--")):
             parts["increments"] = written(operands[0])
-    divisors, boxes = [], []
+    divisors, boxes, conversions = [], [], []
     for node in cursor.walk_preorder():
+        if node.kind == K.CALL_EXPR and node.spelling in CONVERSIONS:
+            conversions.append(written(node))
         if node.kind == K.CALL_EXPR and node.spelling in DIVISIONS:
             arguments = list(node.get_arguments())
             if len(arguments) == 2:
@@ -428,6 +517,8 @@ def error_parts(source, cursor):
         parts["divisors"] = divisors
     if boxes:
         parts["boxes"] = boxes
+    if conversions:
+        parts["conversions"] = conversions
     return parts
 
 

@@ -463,7 +463,10 @@ struct DebugSession::State {
             phase = Phase::Stepping;
             return Pause(stop);
         }
-        Resume(command);
+        // Leaving a called routine from its closing brace: gdb's finish gives
+        // its value, then the step goes on to the caller's next statement.
+        const bool leaving = (step == Step::Next || step == Step::In) && stops.LeavesCall(step);
+        Resume(leaving ? QByteArray("-exec-finish") : command);
         if (step == Step::Continue)
             emit self.Resumed();
         else

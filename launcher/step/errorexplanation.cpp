@@ -5,10 +5,14 @@ namespace launcher {
 
 namespace {
 
-// The variable a text was read for: the one a declaration declares, or the
-// target of an assignment.
+// What a text that is no number was converted for: the variable a
+// declaration declares, or the target of an assignment, when the
+// conversion is all it is given; else the conversion itself, as written.
 QString ReadFor(const StatementTable::Statement& statement)
 {
+    const QString conversion = statement.conversions.size() == 1 ? statement.conversions.first() : QString();
+    if (!conversion.isEmpty() && !statement.text.endsWith(QStringLiteral("= ") + conversion))
+        return conversion;
     if (statement.declares.size() == 1)
         return statement.declares.first();
     return statement.assigns;

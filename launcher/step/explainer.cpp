@@ -50,6 +50,86 @@ QStringList ValuesOf(const QStringList& names, const StepStop& stop, const QList
     return values;
 }
 
+// An array's value as the Variables table writes it, "(1 a 3): 4; 5; 6":
+// its first index and its elements; nothing when it is none (or an element
+// holds the separator, and the elements cannot be told apart).
+struct Elements {
+    qlonglong low = 0;
+    QStringList items;
+    bool valid = false;
+};
+
+Elements ElementsOf(const QString& value)
+{
+    if (value == u"(vacío)")
+        return {0, {}, true};
+    const qsizetype colon = value.indexOf(QStringLiteral("): "));
+    const QStringList bounds = value.mid(1, colon - 1).split(QStringLiteral(" a "));
+    if (!value.startsWith(u'(') || colon < 0 || bounds.size() != 2)
+        return {};
+    bool lowOk = false, highOk = false;
+    const qlonglong low = bounds[0].toLongLong(&lowOk), high = bounds[1].toLongLong(&highOk);
+    const QStringList items = value.mid(colon + 3).split(QStringLiteral("; "));
+    if (!lowOk || !highOk || items.size() != high - low + 1)
+        return {};
+    return {low, items, true};
+}
+
+// "i = 4", "v[2] = 3,5", "cajas.size() = 7": for each value a sentence gives,
+// from the stop (or else what was left behind), when it holds one.
+QStringList ValuesOf(const QList<StatementTable::Value>& wanted, const StepStop& stop, const QList<StepVariable>& left)
+{
+    using Kind = StatementTable::Value::Kind;
+    const auto valueOf = [&](const QString& name) -> QString {
+        const StepVariable* variable = VariableOf(stop, name);
+        if (!variable)
+            variable = VariableOf(left, name);
+        return variable && variable->value != kNoValue ? variable->value : QString();
+    };
+    QStringList values;
+    for (const StatementTable::Value& value : wanted) {
+        if (value.kind == Kind::Name) {
+            if (const QString known = valueOf(value.text); !known.isEmpty())
+                values << QStringLiteral("%1 = %2").arg(value.text, known);
+            continue;
+        }
+        const Elements elements = ElementsOf(valueOf(value.of));
+        if (!elements.valid)
+            continue;
+        const qlonglong high = elements.low + elements.items.size() - 1;
+        if (value.kind == Kind::Size)
+            values << QStringLiteral("%1 = %2").arg(value.text).arg(elements.items.size());
+        else if (value.kind == Kind::High || value.kind == Kind::Low)
+            values << QStringLiteral("%1 = %2").arg(value.text).arg(value.kind == Kind::High ? high : elements.low);
+        bool number = false;
+        qlonglong index = value.index.toLongLong(&number);
+        if (!number)
+            index = valueOf(value.index).toLongLong(&number);
+        if (value.kind == Kind::Element && number && index >= elements.low && index <= high)
+            values << QStringLiteral("%1[%2] = %3").arg(value.of).arg(index).arg(elements.items[index - elements.low]);
+    }
+    values.removeDuplicates();
+    return values;
+}
+
+// A text answered as the student typed it, in «»: the Variables table
+// writes it as a C++ literal ("Ana \"la\""). Any other value as it is.
+QString AsTyped(const QString& value)
+{
+    if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"'))
+        return value;
+    QString typed;
+    for (qsizetype at = 1; at < value.size() - 1; ++at) {
+        QChar c = value[at];
+        if (c == u'\\' && at + 1 < value.size() - 1) {
+            c = value[++at];
+            c = c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c == u't' ? QChar(u'\t') : c;
+        }
+        typed += c;
+    }
+    return u'«' + typed + u'»';
+}
+
 bool IsLoop(const StatementTable::Statement& statement)
 {
     return statement.kind == u"for" || statement.kind == u"while" || statement.kind == u"do";
@@ -72,6 +152,13 @@ QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, 
 {
     told_.clear();
     const bool sameCall = from.source == to.source && from.function == to.function;
+    if (const qsizetype caller = sameCall ? -1 : CallerOf(to); caller >= 0) {
+        const StepStop call = callers_[caller];
+        callers_.resize(caller);
+        return Returned(from, step, call, to, returned, left);
+    }
+    if (step == Step::In && !sameCall && !starting_)
+        callers_.append(from);
     if (std::exchange(starting_, false) || (step == Step::In && !sameCall))
         EnterLoopsAt(to); // a call begins: the loops that hold its first stop are entered
     else if (step != Step::Next && step != Step::In && step != Step::Out)
@@ -96,6 +183,30 @@ QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, 
         return said;
     }
     return Changes(*statement, from, to);
+}
+
+qsizetype Explainer::CallerOf(const StepStop& to) const
+{
+    for (qsizetype index = callers_.size() - 1; index >= 0; --index)
+        if (callers_[index].source == to.source && callers_[index].function == to.function)
+            return index;
+    return -1;
+}
+
+QString Explainer::Returned(const StepStop& from, Step step, const StepStop& caller, const StepStop& to,
+                            const QString& returned, const QList<StepVariable>& left)
+{
+    if (step != Step::Next && step != Step::In && step != Step::Out) {
+        ForgetLoopsAt(to);
+        return {};
+    }
+    const QString said = returned.isEmpty() ? QString() : QStringLiteral("%1 devuelve %2.").arg(from.function, returned);
+    const StatementTable::Statement* statement = StatementOf(caller);
+    if (step == Step::Out || !statement) // Salir stops in the middle of the caller's statement
+        return said;
+    NoteEntry(caller, to);
+    const QString done = statement->IsControl() ? Condition(*statement, caller, to, left) : Changes(*statement, caller, to);
+    return said.isEmpty() || done.isEmpty() ? said + done : said + u' ' + done;
 }
 
 QString Explainer::Written(const QString& gdbValue)
@@ -168,13 +279,59 @@ void Explainer::ForgetLoopsAt(const StepStop& to)
 QString Explainer::Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to,
                              const QList<StepVariable>& left)
 {
-    if (statement.condition.text.isEmpty() || statement.kind == u"switch")
+    if (statement.ranged)
+        return RangeLoop(statement, from, to);
+    if (statement.condition.text.isEmpty())
         return {};
     QString test = statement.condition.text.simplified();
-    const QStringList values = ValuesOf(statement.condition.reads, to, left);
+    // The values the condition was evaluated with: those of the stop at it,
+    // where a variable of the loop body it sits in is still in scope; a for
+    // runs its increment first, so its values are those after it.
+    const QStringList values = statement.kind == u"for" ? ValuesOf(statement.condition.values, to, left)
+                                                        : ValuesOf(statement.condition.values, from, {});
+    if (statement.kind == u"switch")
+        test = QStringLiteral("switch (%1)").arg(test);
     if (!values.isEmpty())
         test += QStringLiteral(", con ") + ListOf(values);
+    if (statement.kind == u"switch")
+        return Switch(statement, test, to);
     return IsLoop(statement) ? Loop(statement, test, from, to.line) : Branch(statement, test, to.source, to.line);
+}
+
+// A switch goes to the case that matches, or past it when none does.
+QString Explainer::Switch(const StatementTable::Statement& statement, const QString& test, const StepStop& to) const
+{
+    if (!Holds(statement, to.line))
+        return QStringLiteral("%1: ningún case coincide, sale del switch.").arg(test);
+    const StatementTable::Statement* target = StatementOf(to);
+    if (!target || target->label.isEmpty() || target == &statement)
+        return {};
+    return QStringLiteral("%1: salta a %2.").arg(test, target->label);
+}
+
+// A range for: each pass says the element its variable holds, the exit the passes made.
+QString Explainer::RangeLoop(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to)
+{
+    if (!statement.body.first || SharesHead(from.source, statement, statement.body))
+        return {};
+    const QString key = KeyOf(from.source, statement);
+    if (statement.body.Holds(to.line)) {
+        const StepVariable* element = VariableOf(to, statement.declares.value(0));
+        const QString holds = element && element->value != kNoValue
+                                  ? QStringLiteral("%1 vale %2").arg(element->name, element->value)
+                                  : QStringLiteral("entra en el bucle");
+        if (!passes_.contains(key))
+            return holds + u'.';
+        return QStringLiteral("Vuelta %1: %2.").arg(++passes_[key]).arg(holds);
+    }
+    if (Holds(statement, to.line) || !passes_.contains(key))
+        return {};
+    const int passes = passes_.take(key);
+    if (passes == 0)
+        return QStringLiteral("No hay elementos: no entra en el bucle.");
+    return QStringLiteral("Sale del bucle tras %1 %2.")
+        .arg(passes)
+        .arg(passes == 1 ? QStringLiteral("vuelta") : QStringLiteral("vueltas"));
 }
 
 QString Explainer::Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to)
@@ -268,7 +425,7 @@ QString Explainer::Changes(const StatementTable::Statement& statement, const Ste
                 answer = variable;
         if (answer) {
             told_ << answer->name;
-            return QStringLiteral("El programa preguntó \"%1\" y se respondió %2.").arg(statement.prompt, answer->value);
+            return QStringLiteral("El programa preguntó \"%1\" y se respondió %2.").arg(statement.prompt, AsTyped(answer->value));
         }
     }
     QStringList sentences;
@@ -299,8 +456,16 @@ QString Explainer::Changes(const StatementTable::Statement& statement, const Ste
 QString Explainer::Call(const StatementTable::Statement& statement, const StepStop& to) const
 {
     const StatementTable::Routine* routine = RoutineOf(to);
-    const bool called = std::any_of(statement.calls.cbegin(), statement.calls.cend(),
-                                    [&to](const StatementTable::Call& call) { return call.name == to.function; });
+    // A routine called through a parameter or variable that holds it is
+    // named in the table by that holder: any routine may be the one called.
+    const StatementTable::Source* code = table_.SourceOf(to.source);
+    const auto isRoutine = [code](const QString& name) {
+        return code && std::any_of(code->routines.cbegin(), code->routines.cend(),
+                                   [&name](const StatementTable::Routine& routine) { return routine.name == name; });
+    };
+    const bool called = std::any_of(statement.calls.cbegin(), statement.calls.cend(), [&](const StatementTable::Call& call) {
+        return call.name == to.function || !isRoutine(call.name);
+    });
     if (!routine || !called)
         return {};
     const QStringList values = ValuesOf(routine->parameters, to);

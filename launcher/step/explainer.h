@@ -24,11 +24,13 @@ public:
     void Reset()
     {
         passes_.clear();
+        callers_.clear();
         starting_ = true;
     }
     // What the statement at `from` did, the run having gone on by `step` to
-    // `to`; `returned` is the value gdb says the routine left by Salir de la
-    // rutina returned, written as the Variables table writes it; `left` the
+    // `to`; `returned` is the value gdb says the routine left returned
+    // (by Salir de la rutina, or by Siguiente from its closing brace),
+    // written as the Variables table writes it; `left` the
     // variables of the loop the step left (LoopLeft), as its condition saw
     // them. Empty when no sentence is sound.
     QString Explain(const StepStop& from, Step step, const StepStop& to, const QString& returned = {},
@@ -50,6 +52,8 @@ private:
     QString Condition(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to,
                       const QList<StepVariable>& left);
     QString Loop(const StatementTable::Statement& statement, const QString& test, const StepStop& from, int to);
+    QString Switch(const StatementTable::Statement& statement, const QString& test, const StepStop& to) const;
+    QString RangeLoop(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to);
     QString Branch(const StatementTable::Statement& statement, const QString& test, const QString& source, int to) const;
     QString Changes(const StatementTable::Statement& statement, const StepStop& from, const StepStop& to);
     QString Call(const StatementTable::Statement& statement, const StepStop& to) const;
@@ -57,6 +61,13 @@ private:
                     StatementTable::Lines branch) const;
     // Whether a statement of the source that a stop shows starts in those lines.
     bool HasStops(const QString& source, StatementTable::Lines lines) const;
+    // Back in a caller from a routine it called: what the routine returned,
+    // and what the caller's statement did with it.
+    QString Returned(const StepStop& from, Step step, const StepStop& caller, const StepStop& to,
+                     const QString& returned, const QList<StepVariable>& left);
+    // The stop of the call that `to` is in, when `to` is back in a caller of
+    // the routine `from` was in (the calls it made return with it); -1 when none.
+    qsizetype CallerOf(const StepStop& to) const;
     void NoteEntry(const StepStop& from, const StepStop& to);
     void EnterLoopsAt(const StepStop& to);
     void ForgetLoopsAt(const StepStop& to);
@@ -65,6 +76,7 @@ private:
     QHash<QString, int> passes_; // a loop's source and first line -> the passes of its current entry
     bool starting_ = false;      // the next stop is a handler's first
     QStringList told_;
+    QList<StepStop> callers_;    // where each routine entered by Entrar was called, outermost first
 };
 
 } // namespace launcher

@@ -61,6 +61,14 @@ QList<quint64> RoutineCode::JumpsInto(int line) const
     return targets;
 }
 
+bool RoutineCode::LeadsInto(quint64 address, quint64 start) const
+{
+    if (address >= start || LineAt(address))
+        return false;
+    const auto above = std::upper_bound(instructions_.cbegin(), instructions_.cend(), std::pair<quint64, int>{address, 0});
+    return above != instructions_.cend() && above->first == start;
+}
+
 quint64 RoutineCode::Lowest(int firstLine, int lastLine) const
 {
     for (const auto& [address, line] : instructions_)
@@ -141,7 +149,7 @@ int StatementStops::Shows(const QString& source, int line, const QString& gdbFun
     auto call = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& known) { return known.routine == key; });
     const bool first = call == calls_.rend();
     if (first)
-        calls_.append({key});
+        calls_.append({key, nullptr, false, table_.SourceOf(source)->routines[routine].last});
     else
         calls_.erase(call.base(), calls_.end()); // the calls it made have returned
     Call& current = calls_.last();
@@ -169,13 +177,25 @@ int StatementStops::Shows(const QString& source, int line, const QString& gdbFun
     if (stepping && !first) {
         // Without the routine's code (gdb could not read it), a statement
         // is shown whenever another was shown last, as a control statement is.
+        // A statement starts at its first address; or where inline code of
+        // a header that its code starts with starts (its own code right
+        // after is then the same stop); or at a jump into its own code, a
+        // copy of its start that g++ puts at the end of each branch before
+        // it (a return's). Any other piece (a temporary's or a loop range's
+        // clean-up given its line) is no stop.
+        const quint64 start = code.Lowest(statement->headFirst, statement->headLast);
+        const quint64 target = code.JumpAt(pc);
+        const int landing = target ? code.LineOf(target) : 0;
+        const bool atStart = pc == start || code.LeadsInto(pc, start)
+                          || (landing >= statement->headFirst && landing <= statement->headLast);
         const bool anotherPiece = statement->IsControl() || code.IsEmpty()
                                       ? current.current == statement
-                                      : pc != code.Lowest(statement->headFirst, statement->headLast);
+                                      : !atStart || (current.current == statement && code.LeadsInto(current.shownAt, start));
         if (anotherPiece)
             return 0;
     }
     current.current = statement;
+    current.shownAt = pc;
     current.endShown = false;
     return statement->headFirst;
 }

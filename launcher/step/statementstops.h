@@ -24,11 +24,18 @@ public:
     quint64 Lowest(int firstLine, int lastLine) const;
     // The first address of a run of that line's code above the address; 0 when none.
     quint64 RunAbove(int line, quint64 address) const;
+    // Whether the address is inline code of another file (a header's
+    // always-inlined function, such as QStringLiteral's) that runs straight
+    // into the code at `start`: the listing leaves such code out, and gdb
+    // stops at its first instruction, shown on the line of its call.
+    bool LeadsInto(quint64 address, quint64 start) const;
     // Where jumps land inside that line's code rather than at the start of a
     // run of it: gdb's steps, which stop only at such starts, run past them.
     QList<quint64> JumpsInto(int line) const;
     // Where the jump at that address lands; 0 when it is no jump.
     quint64 JumpAt(quint64 address) const { return jumps_.value(address); }
+    // The line of the instruction at that address; 0 when it is not the routine's.
+    int LineOf(quint64 address) const { return LineAt(address); }
 
 private:
     int LineAt(quint64 address) const; // 0 when the address is not the routine's
@@ -73,6 +80,18 @@ public:
     }
     // The line to show gdb's stop at, or 0 when it is not shown.
     int Shows(const QString& source, int line, const QString& gdbFunction, quint64 pc);
+    // Whether the step leaves a routine that the program's own code called
+    // from the stop shown last: any step from its closing brace, Siguiente
+    // from a statement on the brace's line (a routine written on one line;
+    // Entrar goes into the calls it makes). It leaves by gdb's finish, which
+    // tells the value the routine returns.
+    bool LeavesCall(Step step) const
+    {
+        if (calls_.size() < 2)
+            return false;
+        const Call& call = calls_.last();
+        return call.endShown || (step == Step::Next && call.current && call.current->last >= call.last);
+    }
     // The step that goes on past a stop not shown.
     Step StepOn() const;
     // A "return;" that the compiler gave no line of its own jumps into the
@@ -87,6 +106,8 @@ private:
         QString routine;                               // KeyOf it
         const StatementTable::Statement* current = nullptr; // the statement last shown
         bool endShown = false;                         // its closing "}" shown
+        int last = 0;                                  // the line of its closing "}"
+        quint64 shownAt = 0;                           // where gdb stood when it was shown
     };
 
     // A routine of the program's: gdb names all lambdas alike.

@@ -21,7 +21,25 @@ QStringList TextsOf(const QJsonValue& value)
 StatementTable::Part PartOf(const QJsonValue& value)
 {
     const QJsonObject part = value.toObject();
-    return {part[u"text"].toString(), part[u"first"].toInt(), part[u"last"].toInt(), TextsOf(part[u"reads"])};
+    StatementTable::Part read{part[u"text"].toString(), part[u"first"].toInt(), part[u"last"].toInt(),
+                              TextsOf(part[u"reads"]), {}};
+    using Kind = StatementTable::Value::Kind;
+    for (const QJsonValue& entry : part[u"values"].toArray()) {
+        StatementTable::Value shown{Kind::Name, entry[u"text"].toString(), {}, {}};
+        if (entry[u"array"].isString())
+            shown = {Kind::Element, shown.text, entry[u"array"].toString(), entry[u"index"].toString()};
+        else if (entry[u"size"].isString())
+            shown = {Kind::Size, shown.text, entry[u"size"].toString(), {}};
+        else if (entry[u"high"].isString())
+            shown = {Kind::High, shown.text, entry[u"high"].toString(), {}};
+        else if (entry[u"low"].isString())
+            shown = {Kind::Low, shown.text, entry[u"low"].toString(), {}};
+        read.values.append(shown);
+    }
+    if (!part[u"values"].isArray()) // a table written before values were: its names
+        for (const QString& name : read.reads)
+            read.values.append({Kind::Name, name, {}, {}});
+    return read;
 }
 
 StatementTable::Lines LinesOf(const QJsonValue& value)
@@ -61,6 +79,8 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     statement.otherwise = LinesOf(entry[u"else"]);
     statement.body = LinesOf(entry[u"body"]);
     statement.prompt = entry[u"prompt"].toString();
+    statement.label = entry[u"label"].toString();
+    statement.ranged = entry.contains(u"range");
     for (const QJsonValue& call : entry[u"calls"].toArray())
         statement.calls.append({call[u"name"].toString(), call[u"line"].toInt()});
     statement.declares = TextsOf(entry[u"declares"]);
@@ -70,6 +90,7 @@ StatementTable::Statement StatementOf(const QJsonObject& entry)
     statement.divisors = TextsOf(entry[u"divisors"]);
     statement.boxes = TextsOf(entry[u"boxes"]);
     statement.operation = OperationOf(entry[u"operation"]);
+    statement.conversions = TextsOf(entry[u"conversions"]);
     return statement;
 }
 

@@ -25,12 +25,23 @@ public:
         QStringList parameters;
         QStringList statics; // the program's own file-scope variables it reads
     };
+    // What a sentence about a condition gives the value of: a name it
+    // reads, an element of an array ("v[k]") or a container's size or bound
+    // ("cajas.size()", "v.High()").
+    struct Value {
+        enum class Kind { Name, Element, Size, High, Low };
+        Kind kind = Kind::Name;
+        QString text;  // as written
+        QString of;    // the array or container (not for a name)
+        QString index; // an element's index: a name or a number
+    };
     // A part of a statement's code, as written.
     struct Part {
         QString text;
         int first = 0;
         int last = 0;
-        QStringList reads; // the variables and parameters it names (a condition's)
+        QStringList reads;   // the variables and parameters it names (a condition's)
+        QList<Value> values; // what a sentence gives the values of (a condition's)
     };
     // The lines of a branch or a loop's body; none when first is 0.
     struct Lines {
@@ -68,6 +79,8 @@ public:
         Part condition;    // if, while, do, switch and for (empty when it has none)
         Lines then, otherwise, body; // an if's branches; a loop's body
         QString prompt;    // the question of the InputPrompt it calls, when written as one literal
+        QString label;     // the switch labels that carry it: "case 2", "default"
+        bool ranged = false; // a range for, whose variable is declares' first
         QList<Call> calls;
         QStringList declares;
         // What a run-time error raised by a simple statement is explained
@@ -78,6 +91,7 @@ public:
         QStringList divisors; // the right operands of its divisions (Mod's, IntDiv's, Divide's too)
         QStringList boxes;    // the controls whose text it reads: "txtOp1"
         Operation operation;  // an arithmetic line's; no text for any other
+        QStringList conversions; // its conversions of a text to a number: "ToLong(ui->txtEur->text())"
 
         bool IsControl() const;
     };

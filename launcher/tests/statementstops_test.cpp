@@ -119,6 +119,49 @@ private slots:
         QCOMPARE(stops.At(f, 16, kHandler).function, QStringLiteral("Handler"));
     }
 
+    // A statement whose code starts with a header's always-inlined code
+    // (QStringLiteral's): the listing of the routine leaves that code out,
+    // and gdb stops at its first instruction on the statement's line. That
+    // stop is the statement's; inline code later in a statement is another
+    // piece of it.
+    void inlineCodeFirst()
+    {
+        StatementStops stops = Stops();
+        Enter(stops, Disassembly(kCode, 0x50, 0x68)); // nothing listed at 0x24, 0x3c and 0x4c
+        stops.Stepping(Step::Next);
+        const QString f = QStringLiteral("p/f.cpp");
+        QCOMPARE(stops.Shows(f, 13, kHandler, 0x10), 13);
+        QCOMPARE(stops.Shows(f, 16, kHandler, 0x24), 14); // runs into the statement's first code, 0x28
+        QCOMPARE(stops.Shows(f, 16, kHandler, 0x28), 0);
+        QCOMPARE(stops.Shows(f, 14, kHandler, 0x3c), 0);  // inside the statement
+        stops.Reset();
+        QCOMPARE(stops.Shows(f, 12, kHandler, 0x08), 12);
+        stops.Stepping(Step::Next);
+        QCOMPARE(stops.Shows(f, 13, kHandler, 0x10), 13);
+        QCOMPARE(stops.Shows(f, 18, kHandler, 0x4c), 18); // after "} else {": runs into 0x50
+    }
+
+    // A statement reached from another at a piece that is not its first
+    // address: g++ copies a return's jump to the end of each branch before
+    // it, and the run comes through one of them.
+    // A piece of a statement that is no copy of its start, reached from
+    // another statement (a loop range's clean-up given the line of the
+    // body's last statement), is no stop.
+    void reachedAtACopyOfItsStart()
+    {
+        StatementStops stops = Stops();
+        Enter(stops, Disassembly({{0x00, 11}, {0x08, 12}, {0x10, 13}, {0x20, 21}, {0x28, 14}, {0x40, 16}, {0x48, 17},
+                                  {0x50, 18}, {0x54, 21}, {0x58, 21}, {0x60, 22}},
+                                 0x54, 0x58));
+        stops.Stepping(Step::Next);
+        const QString f = QStringLiteral("p/f.cpp");
+        QCOMPARE(stops.Shows(f, 13, kHandler, 0x10), 13);
+        QCOMPARE(stops.Shows(f, 16, kHandler, 0x40), 0);  // not where 14-16 starts
+        QCOMPARE(stops.Shows(f, 18, kHandler, 0x50), 18);
+        QCOMPARE(stops.Shows(f, 21, kHandler, 0x54), 21); // the copy: a jump into its own code
+        QCOMPARE(stops.Shows(f, 21, kHandler, 0x58), 0);
+    }
+
     // The else branch: the message's statement, then its return, which has no
     // code of its own, stops where its jump lands, and the next step shows
     // the closing brace without running anything.

@@ -5,6 +5,9 @@
 // "name=text" types a text into the box of that name, "name" clicks the
 // button of that name. Each prompt is answered with the next text of
 // STEP_DRIVER_ANSWERS (separated by ';'), and each message box accepted.
+// With STEP_DRIVER_QUIT set, the program ends once the actions are done; and
+// its clock stands still, so that a reseeded random sequence is the same in
+// every run of the same actions.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +16,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+
+#include <time.h>
 
 namespace {
 
@@ -49,6 +56,8 @@ private:
                 button->click();
             }
         }
+        if (qEnvironmentVariableIsSet("STEP_DRIVER_QUIT"))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
     void Answer(QDialog& dialog)
@@ -76,3 +85,14 @@ void Install()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(Install)
+
+// The C++ library's clock, which ReseedRandom reads, stands still with
+// STEP_DRIVER_QUIT: the preloaded definition comes before the library's.
+std::chrono::system_clock::time_point std::chrono::system_clock::now() noexcept
+{
+    if (qEnvironmentVariableIsSet("STEP_DRIVER_QUIT"))
+        return time_point(std::chrono::seconds(1'700'000'000));
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return time_point(std::chrono::duration_cast<duration>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}

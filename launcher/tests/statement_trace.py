@@ -1,0 +1,118 @@
+# SPDX-License-Identifier: MIT
+"""Which lines of a program's own code a run executes, in order: the trace
+that the step view's stops are checked against (statements_test).
+
+    gdb -batch -nx -x statement_trace.py --args <program>
+    (TRACE_SOURCES: its own sources, separated by ':', relative to the source
+     tree; TRACE_HANDLERS: its handlers as gdb names them,
+     separated by ';'; TRACE_OUT: the JSON file written)
+
+A breakpoint on every entry of the own sources' line tables stops the run
+wherever a line's code starts, which is where gdb's steps stop; nothing is
+stepped. Where such code only cleans up (a loop range's or a temporary's
+destructor, given a statement's line), the statement does not run. Only what the step view can reach is kept: code that runs under a
+handler with nothing but the program's own code between, as Entrar follows
+it. Each call of a handler from outside the program's code starts a new
+list. Written:
+
+    {"lines": {"<source>": [lines with code]},
+     "calls": [[{"source": s, "line": l, "lambda": true|false,
+                 "depth": calls of own code below the handler}, ...], ...]}
+"""
+
+import json
+import os
+import re
+
+import gdb
+
+sources = [s for s in os.environ["TRACE_SOURCES"].split(":") if s]
+handlers = set(h for h in os.environ["TRACE_HANDLERS"].split(";") if h)
+
+
+def own(frame):
+    """The frame's source relative to the tree when it is the program's own,
+    else None: the debug information names it in the tree it was built from."""
+    symtab = frame.find_sal().symtab
+    if symtab is None:
+        return None
+    fullname = symtab.fullname()
+    return next((source for source in sources if fullname.endswith("/" + source)), None)
+
+
+def name_of(frame):
+    name = frame.name() or ""
+    return name.split("(")[0] if "{lambda" not in name else name
+
+
+def cleans_up(frame):
+    """Whether the code at the frame's address is a clean-up given a
+    statement's line (a loop range's, a temporary's): its first call is a
+    destructor's. No statement starts by ending an object."""
+    for instruction in frame.architecture().disassemble(frame.pc(), count=8):
+        words = instruction["asm"].split()
+        if words and words[0] == "call":
+            return re.search(r"D[012]Ev(@plt)?>$", instruction["asm"]) is not None
+        if words and words[0].startswith("j"):
+            return False
+    return False
+
+
+def depth(frame):
+    """How many calls of the program's own code the frame is below a
+    handler, when only such code lies between them; else None."""
+    calls = 0
+    while frame is not None:
+        if own(frame) is None:
+            return None
+        if name_of(frame) in handlers:
+            return calls
+        calls += 1
+        frame = frame.older()
+    return None
+
+
+gdb.execute("set debuginfod enabled off")
+gdb.execute("set pagination off")
+gdb.execute("set confirm off")
+gdb.execute("starti", to_string=True)  # loaded where it runs: the line tables' addresses are its own
+lines = {}
+addresses = set()
+for source in sources:
+    try:
+        _, places = gdb.decode_line(source + ":1")
+    except gdb.error:
+        continue  # no code in it (a header of declarations)
+    for place in places or []:
+        for entry in place.symtab.linetable():
+            if entry.line > 0:
+                lines.setdefault(source, set()).add(entry.line)
+                addresses.add(entry.pc)
+for address in sorted(addresses):
+    gdb.Breakpoint(f"*{address:#x}", internal=True)
+# Where the step view pauses as a handler starts.
+starts = [gdb.Breakpoint(handler, internal=True) for handler in handlers]
+
+ended = []
+gdb.events.exited.connect(lambda event: ended.append(True))
+calls = []
+counts = [0] * len(starts)
+gdb.execute("continue", to_string=True)
+while not ended:
+    frame = gdb.newest_frame()
+    started = [start.hit_count for start in starts] != counts
+    counts = [start.hit_count for start in starts]
+    caller = frame.older()
+    if started and (caller is None or own(caller) is None):
+        calls.append([])  # a handler called from outside the program's code
+    source = own(frame)
+    name = frame.name() or ""
+    below = depth(frame) if calls and source is not None else None
+    if below is not None and "_FUN" not in name and "(*)" not in name \
+            and not cleans_up(frame):  # nor a lambda's invoker nor its conversion
+        calls[-1].append({"source": source, "line": frame.find_sal().line, "lambda": "{lambda" in name,
+                          "depth": below})
+    gdb.execute("continue", to_string=True)
+
+with open(os.environ["TRACE_OUT"], "w", encoding="utf-8") as out:
+    json.dump({"lines": {s: sorted(l) for s, l in lines.items()}, "calls": calls}, out)
