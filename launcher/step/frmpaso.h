@@ -86,6 +86,7 @@ private:
     void SetWatched(const QString& name, bool watched);
     void ShowCodeMenu(const QPoint& at);
     void ShowVariablesMenu(const QPoint& at);
+    static constexpr Qt::Key UnwatchKey = Qt::Key_Delete; // Dejar de vigilar, on a row of the table
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowStop(int index);
     void ShowFile(const StepStop& stop);
