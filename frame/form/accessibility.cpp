@@ -4,6 +4,7 @@
 #include "announcement.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -208,6 +209,49 @@ bool UnderADebugger()
     return false;
 }
 
+// While a handler runs under a debugger, the program tells screen readers
+// only of the dialogs it shows and of the form's standing aside. The debugger
+// may pause the program at any line; a screen reader deals with the events it
+// was given in turn, and would come to the form's (its coming back to the
+// front as a prompt closes, its controls' changes) after the pause, waiting on
+// each question it asks about them until its time is up, silent meanwhile
+// (Orca: most of a second an event, seconds in all, while the student steps
+// on at a key a second). What the handler wrote is announced once it ends.
+QAccessible::UpdateHandler heardHandler = nullptr;
+bool filtering = false;
+bool saying = false; // the form's activity, said on purpose
+
+void HeardWhileStepped(QAccessibleEvent* event);
+
+void Heard(QAccessibleEvent* event)
+{
+    if (heardHandler)
+        return heardHandler(event);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(HeardWhileStepped);
+}
+
+void HeardWhileStepped(QAccessibleEvent* event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    const QWidget* window = widget ? widget->window() : nullptr;
+    if (saying || (qobject_cast<const QDialog*>(window) && window->isVisible()))
+        Heard(event);
+}
+
+void FilterWhileStepped()
+{
+    if (!std::exchange(filtering, true))
+        heardHandler = QAccessible::installUpdateHandler(HeardWhileStepped);
+}
+
+void HearAll()
+{
+    if (std::exchange(filtering, false))
+        QAccessible::installUpdateHandler(heardHandler);
+}
+
 // Tells screen readers that the form's activity changed: the bridge sends
 // window:activate or window:deactivate as its state now says.
 void SayActivity(QWidget& form)
@@ -215,7 +259,9 @@ void SayActivity(QWidget& form)
     QAccessible::State active;
     active.active = true;
     QAccessibleStateChangeEvent event(&form, active);
+    saying = true;
     QAccessible::updateAccessibility(&event);
+    saying = false;
 }
 
 // The form activated again (its prompt closed, the student came back to it)
@@ -229,7 +275,8 @@ protected:
     {
         if (event->type() == QEvent::WindowActivate && watched == standingAside) {
             standingAside = nullptr;
-            SayActivity(*static_cast<QWidget*>(watched));
+            if (!filtering) // back in the middle of a handler: it stands aside again (Again)
+                SayActivity(*static_cast<QWidget*>(watched));
         }
         return false;
     }
@@ -260,48 +307,6 @@ void Answer(int ms, const std::function<bool()>& done = [] { return false; })
 // The form of the handler that runs under a debugger.
 QPointer<QWidget> steppedForm;
 
-// Once a dialog of that handler has closed, the program tells screen readers
-// nothing more until the handler ends or opens another dialog. The dialog's
-// closing and the form's coming back to the front are many events, which a
-// screen reader deals with in turn after those it already has: it comes to
-// them after the debugger has paused the program on the handler's next line,
-// and waits on each question it asks about them until its time is up, silent
-// meanwhile (Orca: most of a second an event, seconds in all, while the
-// student steps on at a key a second).
-QAccessible::UpdateHandler heardHandler = nullptr;
-bool silent = false;
-
-void Unheard(QAccessibleEvent*) {}
-
-void FallSilent()
-{
-    if (!std::exchange(silent, true))
-        heardHandler = QAccessible::installUpdateHandler(Unheard);
-}
-
-void SpeakAgain()
-{
-    if (std::exchange(silent, false))
-        QAccessible::installUpdateHandler(heardHandler);
-}
-
-// A dialog of the stepped handler: heard while it shows, the program silent
-// from its closing on.
-class StepperDialog : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            SpeakAgain();
-        else if (event->type() == QEvent::Hide && steppedForm)
-            FallSilent();
-        return false;
-    }
-};
-
 void StandAside(QWidget& form)
 {
     standingAside = &form;
@@ -318,6 +323,7 @@ SteppingAside::SteppingAside(QWidget& form)
         return;
     form_ = &form;
     steppedForm = &form;
+    FilterWhileStepped();
     StandAside(form);
 }
 
@@ -325,7 +331,7 @@ SteppingAside::~SteppingAside()
 {
     if (!form_)
         return;
-    SpeakAgain();
+    HearAll();
     steppedForm = nullptr;
     form_->removeEventFilter(&TheBackInFront());
     if (standingAside != form_)
@@ -335,13 +341,7 @@ SteppingAside::~SteppingAside()
         SayActivity(*form_);
 }
 
-void SteppingAside::Watch(QWidget& dialog)
-{
-    if (steppedForm)
-        dialog.installEventFilter(new StepperDialog(&dialog));
-}
-
-void SteppingAside::HandlerEnded() { SpeakAgain(); }
+void SteppingAside::HandlerEnded() { HearAll(); }
 
 void SteppingAside::Again()
 {

@@ -22,11 +22,10 @@ public:
     // form is active again, it stands aside again, as the handler goes on to
     // its next line.
     static void Again();
-    // A dialog that the running handler opens: screen readers hear it while
-    // it shows, and nothing of the program from its closing until the handler
-    // ends (HandlerEnded) or opens another, for the debugger may pause the
-    // program at any line meanwhile.
-    static void Watch(QWidget& dialog);
+    // While the handler runs, screen readers hear of the program only the
+    // dialogs it shows (and its standing aside), for the debugger may pause
+    // it at any line; once it has ended (before what it wrote is announced),
+    // everything again.
     static void HandlerEnded();
 
     explicit SteppingAside(QWidget& form);

@@ -27,7 +27,6 @@ public:
         // Orca speaks an alert's description after its text: the lines
         // printed before the box are heard with it, not once the handler ends.
         box.setAccessibleDescription(Announcement::TakeLinesForDialog());
-        SteppingAside::Watch(box);
         box.exec();
         SteppingAside::Again();
     }
@@ -41,7 +40,6 @@ public:
         // Screen readers speak a dialog's description after its title: the
         // lines printed before the prompt are heard before it takes the focus.
         dialog.setAccessibleDescription(Announcement::TakeLinesForDialog());
-        SteppingAside::Watch(dialog);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         SteppingAside::Again();
         return accepted ? dialog.textValue() : QString();

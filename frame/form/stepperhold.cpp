@@ -13,35 +13,24 @@
 
 namespace {
 
-// The socket, and whether the program has offered itself through it.
-struct Stepper {
-    int fd = -1;
-    bool offered = false;
-};
-
-Stepper& TheStepper()
+int& StepperSocket()
 {
-    static Stepper stepper = [] {
+    static int fd = [] {
         bool ok = false;
         const int named = qEnvironmentVariableIntValue("COURSE_STEPPER_FD", &ok);
         qunsetenv("COURSE_STEPPER_FD"); // not for the programs this one may start
-        return Stepper{ok ? named : -1, false};
+        return ok ? named : -1;
     }();
-    return stepper;
+    return fd;
 }
 
 // One byte each way: the program's offer, the launcher's release. A launcher
 // that has gone reads as a release: the program then runs as it would alone.
-void Offer(Stepper& stepper)
+void OfferAndWait(int fd)
 {
     const char offer = 'h';
-    while (::send(stepper.fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
+    while (::send(fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
     }
-    stepper.offered = true;
-}
-
-void WaitForRelease(int fd)
-{
     char release = 0;
     while (::read(fd, &release, 1) < 0 && errno == EINTR) {
     }
@@ -58,8 +47,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(this, [this] { // once this paint is on the screen
-                if (Stepper& stepper = TheStepper(); stepper.fd >= 0 && !stepper.offered)
-                    Offer(stepper);
+                WaitForStepper();
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -71,16 +59,14 @@ protected:
 
 void WaitForStepper()
 {
-    Stepper& stepper = TheStepper();
-    if (stepper.fd < 0)
+    int& fd = StepperSocket();
+    if (fd < 0)
         return;
-    if (!stepper.offered)
-        Offer(stepper);
-    WaitForRelease(std::exchange(stepper.fd, -1));
+    OfferAndWait(std::exchange(fd, -1));
 }
 
 void OfferToStepperOncePainted(QWidget& window)
 {
-    if (TheStepper().fd >= 0)
+    if (StepperSocket() >= 0)
         window.installEventFilter(new FirstPaint(&window));
 }

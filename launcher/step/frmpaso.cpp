@@ -72,6 +72,11 @@ void frmPaso::Attach(QComboBox& files, CodeView& code)
 // arrow key to move the focus.
 bool frmPaso::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->tblVariables && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(UnwatchKey)) {
+        UnwatchRow(ChosenRow());
+        return true;
+    }
     if (watched != window() || event->type() != QEvent::KeyPress || !isVisible())
         return QWidget::eventFilter(watched, event);
     const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();

@@ -93,6 +93,7 @@ private:
     void SetWatched(const QString& name, bool watched);
     void ShowCodeMenu(const QPoint& at);
     void ShowVariablesMenu(const QPoint& at);
+    static constexpr Qt::Key UnwatchKey = Qt::Key_Delete; // Dejar de vigilar, on a row of the table
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The table and its replays (frmpasoprueba.cpp).
     void ConnectPrueba();

@@ -12,15 +12,12 @@
 
 #include <QComboBox>
 #include <QMenu>
-#include <QShortcut>
 
 #include <memory>
 
 namespace launcher {
 
 namespace {
-
-const QKeySequence UnwatchKey(Qt::Key_Delete);
 
 // A menu shown where it was asked for, and gone after.
 void Open(std::unique_ptr<QMenu> menu, QWidget& over, const QPoint& at)
@@ -38,10 +35,10 @@ void frmPaso::ConnectMoves()
     QTableWidget* table = ui->tblVariables;
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, &frmPaso::ShowVariablesMenu);
-    // Intro (or a double click) on a row: its whole value. Supr: not watched any more.
+    // Intro (or a double click) on a row: its whole value. Supr (UnwatchKey,
+    // read by eventFilter): not watched any more.
     connect(table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { ShowWholeValue(index.row()); });
-    auto* unwatch = new QShortcut(UnwatchKey, table, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(unwatch, &QShortcut::activated, this, [this] { UnwatchRow(ChosenRow()); });
+    table->installEventFilter(this);
 }
 
 // The row selected, as a screen reader's selection sets it, or the current one.
@@ -107,7 +104,7 @@ void frmPaso::ShowVariablesMenu(const QPoint& at)
     auto menu = std::make_unique<QMenu>(&table);
     if (variable->watched) {
         QAction* unwatch = menu->addAction(QStringLiteral("Dejar de vigilar %1").arg(variable->name));
-        unwatch->setShortcut(UnwatchKey);
+        unwatch->setShortcut(QKeySequence(UnwatchKey));
         connect(unwatch, &QAction::triggered, this, [this, row] { UnwatchRow(row); });
     } else {
         QAction* watch = menu->addAction(QStringLiteral("Vigilar %1").arg(variable->name));

@@ -859,6 +859,7 @@ private slots:
         // watched says so.
         session.asked.clear();
         QCOMPARE(MenuOfRow(*table, 1), (QStringList{"Dejar de vigilar op2", "Ver el valor entero"}));
+        table->setFocus();
         table->setCurrentCell(1, 0);
         QTest::keyClick(table, Qt::Key_Delete);
         QCOMPARE(session.asked, (QStringList{"Unwatch op2", "Unwatch op2"}));
