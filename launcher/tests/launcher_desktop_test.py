@@ -194,8 +194,8 @@ class LauncherDesktopTest(unittest.TestCase):
         prompt = atspi.wait_for(lambda: atspi.find(program, "dialog"))
         atspi.type_into(atspi.wait_for(lambda: atspi.find(prompt, "text")), "6")
         atspi.press(prompt, "Aceptar")
-        lines = [31, 32, 37, 38, 39, 40, 41, 38, 39, 40, 41, 38]
-        self.status("En pausa: cmdEj1_Click, línea 37")
+        lines = [31, 32, 33, 37, 38, 39, 40, 41, 38, 39, 40, 41, 38]
+        self.status("En pausa: cmdEj1_Click, línea 33")
         for line in lines[3:]:
             atspi.press(self.window, "Siguiente")
             self.status(f"En pausa: cmdEj1_Click, línea {line}")
@@ -203,11 +203,11 @@ class LauncherDesktopTest(unittest.TestCase):
         # n's column read down, as a screen reader reads it, and the lines in order.
         table = atspi.find(self.window, "table", "Prueba de escritorio").queryTable()
         self.assertEqual(table.nRows, len(lines))
-        n = [value.removesuffix(", cambió") for value in column(table, "n") if value]
-        self.assertEqual([v for i, v in enumerate(n) if i == 0 or v != n[i - 1]][-2:], ["6", "3"])
+        n = [value.removesuffix(", cambió") for value in column(table, "n") if value and value != "sin valor"]
+        self.assertEqual([v for i, v in enumerate(n) if i == 0 or v != n[i - 1]], ["6", "3", "10"])
         self.assertEqual(column(table, "Línea"), [str(line) for line in lines])
         self.assertEqual(table.getAccessibleAt(len(lines) - 1, 0).name,
-                         f"Paso {len(lines)}, línea 38, n = 3, pasos = 2")
+                         f"Paso {len(lines)}, línea 38, n = 10, pasos = 2")
 
         # Exported as CSV, and read back as a spreadsheet reads it.
         folder = tempfile.mkdtemp()
