@@ -377,6 +377,7 @@ private slots:
         QCOMPARE(name("cmdAbrir"), QStringLiteral("Abrir"));
         QCOMPARE(name("cmdCodigo"), QStringLiteral("Ver código"));
         QCOMPARE(name("cmdPaso"), QStringLiteral("Paso a paso"));
+        QCOMPARE(name("cmdPracticar"), QStringLiteral("Practicar"));
         QCOMPARE(name("cmdSalir"), QStringLiteral("Salir"));
         QCOMPARE(QAccessible::queryAccessibleInterface(launcher.window.get())->role(), QAccessible::Window);
     }
@@ -389,12 +390,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(launcher.window.get()));
 
         QStringList reached;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cmdPaso", "cboArchivo",
-                                       "txtCodigo", "cmdSalir", "txtBuscar"}));
+        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cmdPaso", "cmdPracticar",
+                                       "cboArchivo", "txtCodigo", "cmdSalir", "txtBuscar"}));
     }
 
     void salirClosesTheLauncher()
