@@ -4,6 +4,7 @@
 #include "cpphighlighter.h"
 
 #include <QKeyEvent>
+#include <QSet>
 #include <QLineEdit>
 #include <QPainter>
 #include <QShortcut>
@@ -36,6 +37,18 @@ QColor ErrorTextColour(const QPalette& palette)
 {
     return IsDark(palette) ? QColor(0xff, 0xb4, 0xab) : QColor(0x9b, 0x00, 0x00);
 }
+
+QColor WarningLineColour(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0x4a, 0x3a, 0x10) : QColor(0xff, 0xe8, 0xc2);
+}
+
+QColor WarningTextColour(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0xff, 0xcc, 0x80) : QColor(0x80, 0x4a, 0x00);
+}
+
+constexpr int IndentWidth = 4;
 
 } // namespace
 
@@ -100,6 +113,7 @@ CodeView::CodeView(QWidget* parent)
 
 void CodeView::ShowCode(const QString& text, bool cpp)
 {
+    notes_.clear();
     current_ = 0;
     error_ = 0;
     errorText_.clear();
@@ -137,6 +151,18 @@ void CodeView::MarkErrorLine(int line, const QString& message, const QString& ex
 // Over the error's line, its explanation: too long to be written beside it.
 bool CodeView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && !notes_.isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int line = cursorForPosition(help->pos()).blockNumber() + 1;
+        QStringList texts;
+        for (const LineNote& note : notes_)
+            if (note.line == line)
+                texts << note.text;
+        if (!texts.isEmpty()) {
+            QToolTip::showText(help->globalPos(), texts.join(u'\n'), viewport());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ToolTip && error_ > 0 && !errorExplanation_.isEmpty()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (cursorForPosition(help->pos()).blockNumber() + 1 == error_)
@@ -171,6 +197,8 @@ void CodeView::ShowMarks()
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks << selection;
     };
+    for (const LineNote& note : notes_)
+        mark(note.line, note.error ? ErrorLineColour(palette()) : WarningLineColour(palette()));
     mark(current_, CurrentLineColour(palette()));
     mark(error_, ErrorLineColour(palette()));
     setExtraSelections(marks);
@@ -217,9 +245,10 @@ void CodeView::PaintLineNumbers(QPaintEvent* event)
             continue;
         const int line = block.blockNumber() + 1;
         QFont number = font();
-        number.setBold(line == current_ || line == error_);
+        const bool noted = std::any_of(notes_.begin(), notes_.end(), [line](const LineNote& note) { return note.line == line; });
+        number.setBold(line == current_ || line == error_ || noted);
         painter.setFont(number);
-        painter.setPen(line == error_     ? ErrorTextColour(palette())
+        painter.setPen(line == error_ || noted ? ErrorTextColour(palette())
                        : line == current_ ? palette().color(QPalette::Text)
                                           : palette().color(QPalette::PlaceholderText));
         painter.drawText(QRectF(0, shape.top(), right, shape.height()), Qt::AlignRight | Qt::AlignVCenter,
@@ -233,11 +262,25 @@ void CodeView::paintEvent(QPaintEvent* event)
     PaintErrorText();
 }
 
-// The error's text after the end of its line, in the error's colour.
+// The error's text after the end of its line, in the error's colour; the
+// first note of each noted line likewise.
 void CodeView::PaintErrorText()
 {
-    const QTextBlock block = document()->findBlockByNumber(error_ - 1);
-    if (error_ <= 0 || !block.isValid() || errorText_.isEmpty())
+    QSet<int> painted;
+    for (const LineNote& note : notes_) {
+        if (painted.contains(note.line))
+            continue;
+        painted.insert(note.line);
+        PaintNote(note.line, note.text, note.error ? ErrorTextColour(palette()) : WarningTextColour(palette()));
+    }
+    if (error_ > 0 && !errorText_.isEmpty())
+        PaintNote(error_, errorText_, ErrorTextColour(palette()));
+}
+
+void CodeView::PaintNote(int line, const QString& text, const QColor& colour)
+{
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (line <= 0 || !block.isValid())
         return;
     const QRectF shape = blockBoundingGeometry(block).translated(contentOffset());
     const qreal left = contentOffset().x() + document()->documentMargin() +
@@ -246,9 +289,47 @@ void CodeView::PaintErrorText()
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(ErrorTextColour(palette()));
+    painter.setPen(colour);
     painter.drawText(QRectF(left, shape.top(), viewport()->width(), shape.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("◀ ") + errorText_);
+                     QStringLiteral("◀ ") + text);
+}
+
+void CodeView::ShowNotes(const QList<LineNote>& notes)
+{
+    notes_ = notes;
+    ShowMarks();
+}
+
+void CodeView::SetEditable(bool editable)
+{
+    setReadOnly(!editable);
+    setTextInteractionFlags(editable ? Qt::TextEditorInteraction
+                                     : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab indents while editing; Ctrl+Tab then leaves the view, as in Qt's own editors.
+    setTabChangesFocus(!editable);
+    setUndoRedoEnabled(editable);
+}
+
+// Editing: Tab puts spaces up to the next multiple of four columns, Enter
+// starts the new line at the indentation of the one it leaves.
+void CodeView::keyPressEvent(QKeyEvent* event)
+{
+    if (!isReadOnly() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Tab) {
+        QTextCursor cursor = textCursor();
+        const int column = cursor.positionInBlock();
+        cursor.insertText(QString(IndentWidth - column % IndentWidth, u' '));
+        return;
+    }
+    if (!isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        QTextCursor cursor = textCursor();
+        const QString line = cursor.block().text();
+        const qsizetype indent = std::find_if(line.begin(), line.end(), [](QChar c) { return c != u' ' && c != u'\t'; }) - line.begin();
+        cursor.insertText(u'\n' + line.left(std::min<qsizetype>(indent, cursor.positionInBlock())));
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void CodeView::OpenSearch()

@@ -15,6 +15,10 @@ class CppHighlighter;
 // and Ctrl+0. While a program is stepped through, the line where it stands is
 // highlighted, and a line that raised a run-time error is marked with the
 // error's text beside it and its explanation as the line's tooltip.
+//
+// Editable (a student's own copy under Practicar), it keeps all that and
+// adds undo and redo, Tab as four spaces and Enter keeping the line's
+// indentation; the compiler's errors and warnings are marked on their lines.
 class CodeView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -36,11 +40,26 @@ public:
 
     QLineEdit* SearchBox() const { return search_; }
 
+    // Editable for a student's copy; read-only (the default) for the originals.
+    void SetEditable(bool editable);
+    bool IsEditable() const { return !isReadOnly(); }
+
+    // The build's diagnostics, each marked on its line with its sentence
+    // beside it (an error's in the error colour); none clears them.
+    struct LineNote {
+        int line = 0;
+        QString text;
+        bool error = true;
+    };
+    void ShowNotes(const QList<LineNote>& notes);
+    const QList<LineNote>& Notes() const { return notes_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class LineNumbers;
@@ -48,6 +67,7 @@ private:
     void PlaceMargins();
     void PaintLineNumbers(QPaintEvent* event);
     void PaintErrorText();
+    void PaintNote(int line, const QString& text, const QColor& colour);
     void ShowMarks();
     void OpenSearch();
     void CloseSearch();
@@ -62,6 +82,7 @@ private:
     int error_ = 0;
     QString errorText_;
     QString errorExplanation_;
+    QList<LineNote> notes_;
 };
 
 } // namespace launcher

@@ -2,6 +2,7 @@
 #include "frmlanzador.h"
 
 #include "debugsession.h"
+#include "practicemode.h"
 #include "preparedsession.h"
 #include "announcement.h"
 #include "filter.h"
@@ -45,6 +46,11 @@ frmLanzador::frmLanzador(SuiteLayout layout, QWidget* parent)
     ui->pasPaso->Attach(*ui->cboArchivo, *ui->txtCodigo);
     connect(ui->cboArchivo, &QComboBox::currentIndexChanged, this, &frmLanzador::cboArchivo_Changed);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    practice_ = std::make_unique<PracticeMode>(
+        PracticeControls{this, ui->cmdPracticar, ui->fraPracticar, ui->cmdCompilar, ui->cmdOriginal, ui->cmdFormulario,
+                         ui->cmdCancelar, ui->lblCopia, ui->lblProgreso, ui->lstErrores, ui->cboArchivo, ui->txtCodigo},
+        layout_);
+    connect(ui->cmdPracticar, &QPushButton::toggled, this, &frmLanzador::cmdPracticar_Toggled);
 
     txtBuscar_Changed();
 }
@@ -152,6 +158,9 @@ void frmLanzador::lstProgramas_Changed()
     ui->cmdAbrir->setEnabled(program);
     ui->cmdCodigo->setEnabled(program);
     ui->cmdPaso->setEnabled(program);
+    ui->cmdPracticar->setEnabled(program);
+    if (!practice_->IsShowing(program) && !ui->pasPaso->isVisible())
+        practice_->End(); // another program: its original
     if (!program) {
         ui->lblTitulo->setText(QStringLiteral("Ningún programa"));
         ui->lblVentana->clear();
@@ -196,6 +205,10 @@ void frmLanzador::FollowSelectionWhileStepping(const CourseProgram* program)
 void frmLanzador::OpenSelected()
 {
     const CourseProgram* program = SelectedProgram();
+    if (practice_->IsShowing(program)) {
+        practice_->OpenProgram();
+        return;
+    }
     if (program && !OpenProgram(layout_, *program))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("No se puede abrir %1: falta %2.")
@@ -217,7 +230,9 @@ void frmLanzador::cmdCodigo_Toggled(bool shown)
         ShowSourceList();
         return;
     }
-    // The step view goes with the code, and a stepped program with it.
+    // The step view goes with the code, and a stepped program with it; the
+    // student's copy is saved and left.
+    practice_->End();
     const bool running = ui->pasPaso->IsRunning();
     ui->pasPaso->End();
     if (running) {
@@ -267,7 +282,28 @@ void frmLanzador::cmdPrueba_Clicked()
 
 void frmLanzador::StartStepping(const CourseProgram& program)
 {
-    ui->pasPaso->Run(prepared_->Take(program));
+    if (!practice_->IsShowing(&program))
+        return ui->pasPaso->Run(prepared_->Take(program));
+    if (std::unique_ptr<DebugSession> session = practice_->StepSession())
+        ui->pasPaso->Run(std::move(session));
+}
+
+// "Practicar": the student's own copy of the selected program in the code
+// view, editable; off, the original again.
+void frmLanzador::cmdPracticar_Toggled(bool practising)
+{
+    const CourseProgram* program = SelectedProgram();
+    if (practising == practice_->IsShowing(program))
+        return;
+    ui->pasPaso->End();
+    if (!practising || !program) {
+        practice_->End();
+        ShowSourceList();
+        return;
+    }
+    ui->cmdCodigo->setChecked(true);
+    if (!practice_->Begin(*program))
+        ShowSourceList();
 }
 
 // The program's files, the handlers file first and shown at once.
@@ -275,7 +311,9 @@ void frmLanzador::ShowSourceList()
 {
     const CourseProgram* program = SelectedProgram();
     ui->cboArchivo->clear();
-    if (program)
+    if (practice_->IsShowing(program))
+        ui->cboArchivo->addItems(practice_->Files());
+    else if (program)
         ui->cboArchivo->addItems(program->sources);
 }
 
@@ -288,6 +326,8 @@ void frmLanzador::cboArchivo_Changed()
     ui->cboArchivo->setAccessibleDescription(source);
     if (ui->cboArchivo->hasFocus())
         Announce(*this, source);
+    if (practice_->IsShowing(SelectedProgram()) && !source.isEmpty())
+        return practice_->ShowFile(source);
     if (source.isEmpty()) {
         ui->txtCodigo->ShowCode(QString(), false);
         return;

@@ -13,6 +13,7 @@ namespace Ui {
 class frmLanzador;
 }
 
+class PracticeMode;
 class PreparedSession;
 
 // The suite's window: the programs grouped by topic and narrowed by the
@@ -26,6 +27,8 @@ public:
 
     // The program selected in the list; none while the filter leaves none.
     const CourseProgram* SelectedProgram() const;
+    // Practicar: the student's copy of the selected program, while shown.
+    PracticeMode& Practice() { return *practice_; }
 
 protected:
     // "Paso a paso": the program run under the debugger, its stops shown in
@@ -44,12 +47,14 @@ private:
     void cmdCodigo_Toggled(bool shown);
     void cmdPaso_Clicked();
     void cmdPrueba_Clicked();
+    void cmdPracticar_Toggled(bool practising);
     void cboArchivo_Changed();
     void ShowSourceList();
 
     std::unique_ptr<Ui::frmLanzador> ui;
     const SuiteLayout layout_;
     std::unique_ptr<PreparedSession> prepared_; // gdb ready for the selected program
+    std::unique_ptr<PracticeMode> practice_;    // the student's own copy, while Practicar is on
     const CourseProgram* stepped_ = nullptr; // the program of the step view's run
     bool leftStepped_ = false;               // the selection has left it, and the step view said so
 };

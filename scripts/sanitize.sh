@@ -22,13 +22,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BU
   -DSTATEMENT_TABLES_FROM="$root/build/bin" >/dev/null
 
 # The in-process tests, each an executable of its own name, but for those
-# labelled gdb, whose expected steps are the main build's compiler's.
+# labelled gdb, whose expected steps are the main build's compiler's, and
+# those labelled g++, which build a student's copy with g++ against the frame.
 cd "$build"
 tests=$(ctest -N --show-only=json-v1 | python3 -c '
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
     properties = {p["name"]: p["value"] for p in test.get("properties", [])}
-    if "QT_QPA_PLATFORM=offscreen" in properties.get("ENVIRONMENT", []) and "gdb" not in properties.get("LABELS", []):
+    if "QT_QPA_PLATFORM=offscreen" in properties.get("ENVIRONMENT", []) and not {"gdb", "g++"} & set(properties.get("LABELS", [])):
         print(test["name"])')
 # shellcheck disable=SC2086 # one target a word
 cmake --build "$build" -j "$(nproc)" --target $tests

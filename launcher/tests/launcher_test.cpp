@@ -378,6 +378,7 @@ private slots:
         QCOMPARE(name("cmdCodigo"), QStringLiteral("Ver código"));
         QCOMPARE(name("cmdPaso"), QStringLiteral("Paso a paso"));
         QCOMPARE(name("cmdPrueba"), QStringLiteral("Abrir una prueba…"));
+        QCOMPARE(name("cmdPracticar"), QStringLiteral("Practicar"));
         QCOMPARE(name("cmdSalir"), QStringLiteral("Salir"));
         QCOMPARE(QAccessible::queryAccessibleInterface(launcher.window.get())->role(), QAccessible::Window);
     }
@@ -394,7 +395,7 @@ private slots:
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cmdPaso", "cmdPrueba",
+        QCOMPARE(reached, (QStringList{"txtBuscar", "lstProgramas", "cmdAbrir", "cmdCodigo", "cmdPaso", "cmdPrueba", "cmdPracticar",
                                        "cboArchivo", "txtCodigo", "cmdSalir", "txtBuscar"}));
     }
 

@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: MIT
+# course_frame_program(<name> TITLE <program name> FORM <form class>
+#                      HEADER <form header> SOURCES <files>...)
+# One exercise, built as the suite builds it but on its own: its form,
+# handlers and routines with a generated main, at -O0 with debugging
+# information for the step-through view, the compiler's diagnostics as JSON
+# for the launcher to read, and a precompiled header of Qt so that a changed
+# line builds quickly. Beside the program, <name>.statements.json, its
+# statement table, rebuilt from the sources at each build.
+function(course_frame_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TITLE;FORM;HEADER" "SOURCES")
+  set(CMAKE_CXX_STANDARD 20)
+  set(CMAKE_CXX_STANDARD_REQUIRED ON)
+  set(CMAKE_AUTOMOC ON)
+  set(CMAKE_AUTOUIC ON)
+  set(header "${arg_HEADER}") # found in the copy's folder: its path may hold quotes
+  set(form "${arg_FORM}")
+  set(title "${arg_TITLE}")
+  configure_file("${COURSE_FRAME_MAIN}" main.cpp @ONLY)
+  add_executable(${name} "${CMAKE_CURRENT_BINARY_DIR}/main.cpp" ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE CourseFrame::frame_form)
+  target_compile_options(${name} PRIVATE -g -O0 -Wall -Wextra -fdiagnostics-format=json)
+  target_precompile_headers(${name} PRIVATE
+    <QtCore/QtCore> <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QMessageBox>)
+  set_target_properties(${name} PROPERTIES EXPORT_COMPILE_COMMANDS ON
+                        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+  set(code)
+  foreach(source IN LISTS arg_SOURCES)
+    list(APPEND code "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+  endforeach()
+  set(table "${CMAKE_BINARY_DIR}/${name}.statements.json")
+  add_custom_command(OUTPUT "${table}"
+    COMMAND /usr/bin/python3 "${COURSE_FRAME_STATEMENT_TABLE}" "${CMAKE_BINARY_DIR}/compile_commands.json"
+            "${CMAKE_CURRENT_SOURCE_DIR}" "${table}" ${name} ${arg_SOURCES}
+    DEPENDS ${code} ${name}
+    VERBATIM)
+  add_custom_target(${name}_statements ALL DEPENDS "${table}")
+endfunction()
