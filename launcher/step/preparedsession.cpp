@@ -34,9 +34,11 @@ std::unique_ptr<DebugSession> PreparedSession::Take(const CourseProgram& program
     std::unique_ptr<DebugSession> taken =
         fits && prepared ? std::move(prepared) : std::make_unique<DebugSession>(program, layout_);
     // Its gdb has ended with it (Terminar, the program's end): the selected
-    // program's is made ready again, as after a selection.
+    // program's is made ready again, as after a selection; not when a newer
+    // run has taken its place.
+    running_ = taken.get();
     connect(taken.get(), &QObject::destroyed, this, [this] {
-        if (selected_)
+        if (!running_ && selected_)
             rest_.start();
     });
     return taken;

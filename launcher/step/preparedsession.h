@@ -4,6 +4,7 @@
 #include "debugsession.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -31,6 +32,7 @@ private:
     const CourseProgram* selected_ = nullptr;
     const CourseProgram* preparedFor_ = nullptr;
     std::unique_ptr<DebugSession> session_;
+    QPointer<DebugSession> running_; // the last one taken, while it lasts
     QTimer rest_;
 };
 
