@@ -39,6 +39,7 @@ public:
     void Continue() {}
     void RunTo(const QString&, int) {}
     void Watch(const QString&) {}
+    void Unwatch(const QString&) {}
     void Pause(const StepStop& stop) { emit Paused(stop); }
 
 signals:
@@ -50,6 +51,7 @@ signals:
     void Unavailable(const QString& reason);
     void Declined(const QString& sentence);
     void Watching(const QString& name);
+    void Unwatched(const QString& name);
 };
 
 namespace {

@@ -19,7 +19,7 @@ struct StepVariable {
     bool watched = false; // watched with "Vigilar" in this call
     qint64 low = 0;       // an array's first index
     QStringList items = {}; // an array's elements, each written as value writes it
-    QString brief;        // a long value as it is spoken, «600 elementos; los primeros, 3, 5, 1, 6…»;
+    QString brief = {};   // a long value as it is spoken, «600 elementos; los primeros, 3, 5, 1, 6…»;
                           // empty when the value is short enough to be spoken whole
 
     QString Spoken() const { return brief.isEmpty() ? value : brief; }
@@ -33,7 +33,7 @@ struct StepStop {
     QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
     QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
     QStringList told = {}; // the variables whose new value "happened" gives: not said again
-    QString watchChange; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
+    QString watchChange = {}; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
 };
 
 // How the run was last resumed.
