@@ -391,7 +391,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(launcher.window.get()));
 
         QStringList reached;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
