@@ -566,6 +566,9 @@ struct DebugSession::State {
     {
         if (phase == Phase::Idle || phase == Phase::Ended) {
             phase = Phase::Ended;
+            // A gdb made ready and never used ends here, while the state it
+            // answers into is whole, not in its channel's destructor.
+            gdb.Exit(std::chrono::seconds(1));
             return;
         }
         phase = Phase::Ending;
