@@ -61,6 +61,16 @@ inline QByteArray Quoted(const QString& text)
     return quoted + '"';
 }
 
+// A broken invariant of a target whose input is no regional text: says
+// which, and aborts.
+inline void Require(bool holds, const char* invariant)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "invariant broken: %s\n", invariant);
+    std::abort();
+}
+
 // A broken invariant: says which and for what text, and aborts, so that
 // libFuzzer keeps the input that broke it.
 inline void Require(bool holds, const char* invariant, const QString& text)

@@ -6,23 +6,11 @@
 // - a text quoted for gdb reads back as itself.
 #include "miparser.h"
 
+#include "fuzzinput.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace launcher::mi;
-
-namespace {
-
-void Require(bool holds, const char* invariant)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

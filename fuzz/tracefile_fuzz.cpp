@@ -6,21 +6,13 @@
 // - a file read, written again, reads back as the same run.
 #include "tracefile.h"
 
+#include "fuzzinput.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace launcher;
 
 namespace {
-
-void Require(bool holds, const char* invariant)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "invariant broken: %s\n", invariant);
-    std::abort();
-}
 
 bool SameStops(const QList<StepStop>& a, const QList<StepStop>& b)
 {
