@@ -21,9 +21,13 @@ function(course_frame_program name)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE CourseFrame::frame_form)
   target_compile_options(${name} PRIVATE -g -O0 -Wall -Wextra -fdiagnostics-format=json)
+  # What a form, its generated header and the frame's controls include, and
+  # no more: the whole of QtCore made the header half as large again and
+  # each file's compile nearly twice as slow to load it.
   target_precompile_headers(${name} PRIVATE
-    <QtCore/QtCore> <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QLabel>
-    <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QMessageBox>)
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
+    <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+    <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
   set_target_properties(${name} PROPERTIES EXPORT_COMPILE_COMMANDS ON
                         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
