@@ -53,6 +53,8 @@ does. Format (lines are 1-based):
                         "increments": "pasos": (a statement that is "++x", "x--", ...) its target}]}}}
 """
 
+import fcntl
+import hashlib
 import json
 import os
 import shlex
@@ -84,22 +86,93 @@ ROUTINES = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONSTRUCTOR, K
 
 
 def compile_arguments(entry):
-    """The compiler's flags for one file, as libclang takes them."""
+    """The compiler's flags for one file, as libclang takes them, and the
+    headers the build includes first (its precompiled header's)."""
     words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
     words = words[1:]
-    kept = []
-    skip = False
+    kept, included = [], []
+    skipped = None
     for word in words:
-        if skip:
-            skip = False
+        if skipped is not None:
+            skipped.append(word)
+            skipped = None
             continue
-        if word in ("-o", "-include", "-MF", "-MT", "-MQ"):
-            skip = True  # the precompiled header and the build's own outputs
+        if word == "-include":
+            skipped = included
+            continue
+        if word in ("-o", "-MF", "-MT", "-MQ"):
+            skipped = []  # the build's own outputs
             continue
         if word in ("-c", "-Winvalid-pch") or word == entry["file"] or word.startswith("-fdiagnostics"):
             continue
         kept.append(word)
-    return kept
+    return kept, included
+
+
+def errors_of(unit):
+    return [d for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error]
+
+
+class PrecompiledHeaders:
+    """libclang's own precompiled form of the headers a build includes first
+    (g++'s cannot serve it), or of Qt's that every form includes where the
+    build includes none, made once per build folder and set of flags and
+    shared by every file and program parsed there: each file then parses in
+    about a second instead of four. Kept in <folder>/statement-pch/."""
+
+    FORM_HEADERS = ["<QtCore/QString>", "<QtCore/QStringList>", "<QtCore/QVariant>", "<QtWidgets/QApplication>",
+                    "<QtWidgets/QWidget>", "<QtWidgets/QLabel>", "<QtWidgets/QLineEdit>",
+                    "<QtWidgets/QPushButton>", "<QtWidgets/QPlainTextEdit>", "<QtWidgets/QMessageBox>",
+                    "<memory>", "<vector>"]
+
+    def __init__(self, index, folder):
+        self.index = index
+        self.folder = os.path.join(folder, "statement-pch")
+
+    def path(self, flags, included):
+        """The precompiled file for the headers and flags, made if need be;
+        None when it cannot be made."""
+        headers = [f'"{header}"' for header in included] or self.FORM_HEADERS
+        # A file's own include folders do not change what the headers mean.
+        shared = [f for f in flags if not f.startswith("-I")]
+        key = hashlib.sha256()
+        key.update(json.dumps([cindex.conf.lib._name, shared, headers]).encode())
+        for header in included:
+            with open(header, "rb") as f:
+                key.update(f.read())
+        path = os.path.join(self.folder, key.hexdigest()[:16] + ".pch")
+        os.makedirs(self.folder, exist_ok=True)
+        # Tables made side by side wait for the one that makes it.
+        with open(os.path.join(self.folder, "lock"), "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            if not os.path.exists(path):
+                self.make(path, flags, headers)
+        return path if os.path.exists(path) else None
+
+    def make(self, path, flags, headers):
+        first = path[:-len(".pch")] + ".hpp"  # its own: a PCH checks its files unchanged
+        with open(first, "w") as f:
+            f.writelines(f"#include {header}\n" for header in headers)
+        unit = self.index.parse(first, args=flags + ["-x", "c++-header"])
+        if not errors_of(unit):
+            unit.save(path + ".part")
+            os.replace(path + ".part", path)
+
+
+def parsed(index, headers, path, flags, included):
+    """The file's unit, through the shared precompiled headers where they
+    serve; parsed whole where they do not (headers changed since, flags
+    libclang will not mix), so that the table is the same either way."""
+    pch = headers.path(flags, included)
+    if pch is not None:
+        try:
+            unit = index.parse(path, args=flags + ["-include-pch", pch])
+            if not errors_of(unit):
+                return unit
+        except cindex.TranslationUnitLoadError:
+            pass
+        os.remove(pch)  # stale: the next table makes it again
+    return index.parse(path, args=flags + [arg for header in included for arg in ("-include", header)])
 
 
 class Source:
@@ -560,6 +633,7 @@ def main(arguments):
         commands = {os.path.realpath(e["file"]): e for e in json.load(f)}
     program = Program(root, sources)
     index = cindex.Index.create()
+    headers = PrecompiledHeaders(index, os.path.dirname(os.path.abspath(commands_path)))
     for relative in sources:
         if not relative.endswith(".cpp"):
             continue
@@ -567,8 +641,8 @@ def main(arguments):
         entry = commands.get(path)
         if entry is None:
             sys.exit(f"statement_table.py: no compile command for {relative}")
-        unit = index.parse(path, args=compile_arguments(entry))
-        errors = [d for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error]
+        unit = parsed(index, headers, path, *compile_arguments(entry))
+        errors = errors_of(unit)
         if errors:
             sys.exit("statement_table.py: " + "\n".join(str(d) for d in errors))
         program.walk_declarations(unit.cursor)
