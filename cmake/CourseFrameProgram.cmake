@@ -35,11 +35,21 @@ function(course_frame_program name)
   foreach(source IN LISTS arg_SOURCES)
     list(APPEND code "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
   endforeach()
+  # Parsed beside the compile, once the form's header is generated; put in
+  # place only once the program is linked, so that the table always goes
+  # with the program beside it, the last good one when a change fails.
   set(table "${CMAKE_BINARY_DIR}/${name}.statements.json")
-  add_custom_command(OUTPUT "${table}"
+  set(parsed "${CMAKE_BINARY_DIR}/${name}.statements.parsed")
+  add_custom_command(OUTPUT "${parsed}"
     COMMAND /usr/bin/python3 "${COURSE_FRAME_STATEMENT_TABLE}" "${CMAKE_BINARY_DIR}/compile_commands.json"
-            "${CMAKE_CURRENT_SOURCE_DIR}" "${table}" ${name} ${arg_SOURCES}
-    DEPENDS ${code} ${name}
+            "${CMAKE_CURRENT_SOURCE_DIR}" "${parsed}" ${name} ${arg_SOURCES}
+    DEPENDS ${code}
+    VERBATIM)
+  add_custom_target(${name}_parsed ALL DEPENDS "${parsed}")
+  add_dependencies(${name}_parsed ${name}_autogen)
+  add_custom_command(OUTPUT "${table}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${parsed}" "${table}"
+    DEPENDS "${parsed}" ${name}
     VERBATIM)
   add_custom_target(${name}_statements ALL DEPENDS "${table}")
 endfunction()

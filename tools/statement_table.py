@@ -161,18 +161,23 @@ class PrecompiledHeaders:
 
 def parsed(index, headers, path, flags, included):
     """The file's unit, through the shared precompiled headers where they
-    serve; parsed whole where they do not (headers changed since, flags
-    libclang will not mix), so that the table is the same either way."""
-    pch = headers.path(flags, included)
-    if pch is not None:
+    serve, else parsed whole from its own includes (as the headers were
+    changed since, or the code does not compile), so that the table is the
+    same either way. None when libclang cannot read it at all."""
+    def parse(args):
         try:
-            unit = index.parse(path, args=flags + ["-include-pch", pch])
-            if not errors_of(unit):
-                return unit
+            return index.parse(path, args=args)
         except cindex.TranslationUnitLoadError:
-            pass
+            return None
+
+    pch = headers.path(flags, included)
+    through = parse(flags + ["-include-pch", pch]) if pch is not None else None
+    if through is not None and not errors_of(through):
+        return through
+    whole = parse(flags)
+    if pch is not None and whole is not None and not errors_of(whole):
         os.remove(pch)  # stale: the next table makes it again
-    return index.parse(path, args=flags + [arg for header in included for arg in ("-include", header)])
+    return whole
 
 
 class Source:
@@ -642,6 +647,8 @@ def main(arguments):
         if entry is None:
             sys.exit(f"statement_table.py: no compile command for {relative}")
         unit = parsed(index, headers, path, *compile_arguments(entry))
+        if unit is None:
+            sys.exit(f"statement_table.py: libclang cannot read {relative}")
         errors = errors_of(unit)
         if errors:
             sys.exit("statement_table.py: " + "\n".join(str(d) for d in errors))

@@ -111,9 +111,16 @@ void CopyBuild::Start(const ExerciseCopy& copy)
             {QStringLiteral("-S"), folder_, QStringLiteral("-B"), buildFolder_, QStringLiteral("-G"), QStringLiteral("Ninja"),
              QStringLiteral("-DCMAKE_BUILD_TYPE=Debug"), QStringLiteral("-DCourseFrame_DIR=") + FrameFolder()});
     } else {
-        emit Progress(QStringLiteral("Compilando…"));
-        Run(QStandardPaths::findExecutable(QStringLiteral("ninja")), {QStringLiteral("-C"), buildFolder_});
+        Compile();
     }
+}
+
+// Ninja goes on past a failed step (-k 0), so that every file's errors are
+// shown at once, and a failed statement table hides none of them.
+void CopyBuild::Compile()
+{
+    emit Progress(QStringLiteral("Compilando…"));
+    Run(QStandardPaths::findExecutable(QStringLiteral("ninja")), {QStringLiteral("-k"), QStringLiteral("0"), QStringLiteral("-C"), buildFolder_});
 }
 
 void CopyBuild::Run(const QString& program, const QStringList& arguments)
@@ -159,8 +166,7 @@ void CopyBuild::StepFinished(int exitCode, QProcess::ExitStatus status)
         }
         configuring_ = false;
         output_.clear();
-        emit Progress(QStringLiteral("Compilando…"));
-        return Run(QStandardPaths::findExecutable(QStringLiteral("ninja")), {QStringLiteral("-C"), buildFolder_});
+        return Compile();
     }
     const bool built = status == QProcess::NormalExit && exitCode == 0;
     Finish(built ? BuildResult::Outcome::Built : BuildResult::Outcome::Failed,

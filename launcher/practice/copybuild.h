@@ -51,6 +51,7 @@ signals:
 
 private:
     void Run(const QString& program, const QStringList& arguments);
+    void Compile();
     void StepFinished(int exitCode, QProcess::ExitStatus status);
     void ReadOutput();
     void Finish(BuildResult::Outcome outcome, const QString& sentence);
