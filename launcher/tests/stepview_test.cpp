@@ -943,9 +943,13 @@ private slots:
             emit session.Paused(stop);
         auto* table = Find<QTableView>(launcher, "tblPrueba");
         QCOMPARE(table->model()->rowCount(), 3);
-        QCOMPARE(table->currentIndex().row(), 2);
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 2);
+        QVERIFY(!table->currentIndex().isValid()); // a screen reader hears no focus move into it
         Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 1);
+        table->setFocus(); // entered, the table starts from the stop shown
         QCOMPARE(table->currentIndex().row(), 1);
+        QCOMPARE(launcher.Code().CurrentLine(), stops[1].line);
 
         const QString heard = LastAnnouncement(launcher);
         table->setCurrentIndex(table->model()->index(0, 3));
@@ -1050,7 +1054,7 @@ private slots:
         QVERIFY(launcher.Panel().isVisible());
         QVERIFY(launcher.Status().startsWith(QStringLiteral("Repetición de una prueba guardada de suma, con 2 pasos")));
         QCOMPARE(launcher.Code().CurrentLine(), stops[1].line); // where the run stood
-        QCOMPARE(Find<QTableView>(launcher, "tblPrueba")->currentIndex().row(), 1);
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 1);
         Click(Find<QPushButton>(launcher, "cmdAdelante")); // past the last stop nothing runs
         QCOMPARE(launcher.Status(), QStringLiteral("Es la repetición de una prueba guardada: no hay programa que ejecutar."));
         Click(Find<QPushButton>(launcher, "cmdAtras"));
