@@ -40,6 +40,9 @@ frmPaso::frmPaso(QWidget* parent)
     ui->setupUi(this);
     ui->tblVariables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->tblVariables->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    // The splitter would give the table of the run all it asks and the
+    // variables what is left, too little for their headings: one to two.
+    ui->splTablas->setSizes({1000, 2000});
     // The buttons stay enabled while the program runs, so that the focus
     // stays on the one the student pressed; a step asked then is answered.
     connect(ui->cmdSiguiente, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::NextAsked); });
