@@ -12,6 +12,7 @@
 // and those after `rows` steps alternate in batches, the run with the full
 // table kept aside; medians. Target: at most 1.1.
 #include "codeview.h"
+#include "fakesession.h"
 #include "frmpaso.h"
 #include "frmprueba.h"
 
@@ -26,33 +27,6 @@
 #include <vector>
 
 using namespace launcher;
-
-// Stands in for DebugSession: pauses when told.
-class StillSession : public QObject {
-    Q_OBJECT
-public:
-    void Start() {}
-    void SetFollowing(bool) {}
-    void Next() {}
-    void StepIn() {}
-    void StepOut() {}
-    void Continue() {}
-    void RunTo(const QString&, int) {}
-    void Watch(const QString&) {}
-    void Unwatch(const QString&) {}
-    void Pause(const StepStop& stop) { emit Paused(stop); }
-
-signals:
-    void Paused(const launcher::StepStop& stop);
-    void HandlerStarted(const launcher::StepStop& stop);
-    void Resumed();
-    void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
-    void Ended(int exitStatus);
-    void Unavailable(const QString& reason);
-    void Declined(const QString& sentence);
-    void Watching(const QString& name);
-    void Unwatched(const QString& name);
-};
 
 namespace {
 
@@ -92,21 +66,21 @@ StepStop LoopStop(long k)
             QStringLiteral("pasos pasa de %1 a %2.").arg(k / 4 - 1).arg(pass)};
 }
 
-StillSession* Started(frmPaso& panel)
+FakeSession* Started(frmPaso& panel)
 {
-    auto session = std::make_unique<StillSession>();
-    StillSession* started = session.get();
+    auto session = std::make_unique<FakeSession>();
+    FakeSession* started = session.get();
     panel.Run(std::move(session));
     return started;
 }
 
 // The mean time of a batch of steps, from the k-th stop on, in µs.
-double Batch(StillSession& session, long& k, int steps)
+double Batch(FakeSession& session, long& k, int steps)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < steps; ++i) {
-        session.Pause(LoopStop(k++));
+        emit session.Paused(LoopStop(k++));
         QApplication::processEvents();
     }
     return double(timer.nsecsElapsed()) / 1000.0 / steps;
@@ -128,10 +102,10 @@ int main(int argc, char** argv)
     constexpr int rounds = 9;
 
     StepWindow full;
-    StillSession* fullSession = Started(full.panel);
+    FakeSession* fullSession = Started(full.panel);
     long fullK = 0;
     while (fullK < rows) {
-        fullSession->Pause(LoopStop(fullK++));
+        emit fullSession->Paused(LoopStop(fullK++));
         if (fullK % 1000 == 0)
             QApplication::processEvents();
     }
@@ -140,7 +114,7 @@ int main(int argc, char** argv)
     std::vector<double> emptyTimes, fullTimes;
     for (int round = 0; round < rounds; ++round) {
         long emptyK = 0;
-        StillSession* emptySession = Started(empty.panel); // a new run: an empty table
+        FakeSession* emptySession = Started(empty.panel); // a new run: an empty table
         emptyTimes.push_back(Batch(*emptySession, emptyK, steps));
         fullTimes.push_back(Batch(*fullSession, fullK, steps));
     }
@@ -149,4 +123,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-#include "trace_bench.moc"

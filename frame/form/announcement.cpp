@@ -211,10 +211,13 @@ void Announce(QWidget& window, const QString& text)
     // may be after a newer one has shown: a notification renamed would say
     // the newer text twice, or be passed over as a repeat of it, and the
     // older one would never be heard.
+    // A key held down or a fast loop would pile them up without end: past
+    // MostAnnouncementsKept the oldest is reused, kept or not.
     const QList<Announcer*> turns = window.findChildren<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     for (Announcer* announcer : turns)
         announcer->hide();
-    Announcer* next = turns.isEmpty() || turns.first()->Keeping() ? new Announcer(&window) : turns.first();
+    const bool oldestFree = !turns.isEmpty() && (!turns.first()->Keeping() || turns.size() >= MostAnnouncementsKept);
+    Announcer* next = oldestFree ? turns.first() : new Announcer(&window);
     next->Announce(text);
     last = {&window, text};
 }

@@ -42,6 +42,9 @@ private:
 // Speaks a text at once, whatever has the focus, as a notification of the
 // window that holds the widget. RepeatKey speaks it again.
 void Announce(QWidget& window, const QString& text);
+// How many of a window's recent announcements keep their own text for a
+// screen reader that comes to them late: half a minute at two a second.
+inline constexpr int MostAnnouncementsKept = 60;
 
 // The key that speaks the last announcement again, the same in every
 // program: neither Orca's desktop layout nor Qt's widgets take F12.

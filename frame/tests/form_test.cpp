@@ -552,6 +552,17 @@ void FormTest::eachAnnouncementKeepsItsOwnText()
         if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             kept << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
     QCOMPARE(kept, (QStringList{"línea 28", "línea 29", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    // A key held down keeps no more than so many: the oldest make way.
+    for (int i = 10; i < 10 + MostAnnouncementsKept; ++i)
+        Announce(form, QString::number(i));
+    kept.clear();
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            kept << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+    QCOMPARE(kept.size(), MostAnnouncementsKept);
+    QVERIFY(!kept.contains(QStringLiteral("línea 28")));
+    QVERIFY(kept.contains(QStringLiteral("10")));
+    QCOMPARE(form.Announced(), QString::number(9 + MostAnnouncementsKept));
 }
 
 // A message box or a prompt speaks the lines printed before it, while the

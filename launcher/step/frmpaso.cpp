@@ -34,11 +34,15 @@ QColor ChangedColour(const QPalette& palette)
 
 } // namespace
 
-frmPaso::frmPaso(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPaso>())
+frmPaso::frmPaso(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmPaso>()), stopLimit_(TraceTable::RowLimit)
 {
     ui->setupUi(this);
     ui->tblVariables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->tblVariables->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    // The splitter would give the table of the run all it asks and the
+    // variables what is left, too little for their headings: one to two.
+    ui->splTablas->setSizes({1000, 2000});
     // The buttons stay enabled while the program runs, so that the focus
     // stays on the one the student pressed; a step asked then is answered.
     connect(ui->cmdSiguiente, &QPushButton::clicked, this, [this] { AskStep(&frmPaso::NextAsked); });
@@ -100,6 +104,7 @@ void frmPaso::Begin(QObject* session)
     session->setParent(this);
     session_ = session;
     history_.clear();
+    firstStep_ = 1;
     shown_ = -1;
     lastRoutine_.clear();
     replayedSource_.clear();
@@ -193,10 +198,11 @@ void frmPaso::ShowPause(const StepStop& stop)
 {
     paused_ = true;
     stepping_ = false;
+    KeepBounded();
     history_ << stop;
     // Adivinar asks first what the line changed; the stop shows once answered.
     const bool asking = history_.size() > 1
-                        && ui->prbPrueba->Ask(history_[history_.size() - 2], stop, int(history_.size()));
+                        && ui->prbPrueba->Ask(history_[history_.size() - 2], stop, StepOf(int(history_.size()) - 1));
     if (!asking)
         ShowLatest();
     if (!window()->isActiveWindow()) {
@@ -235,7 +241,7 @@ void frmPaso::ShowStop(int index)
     QStringList spoken;
     QString where = QStringLiteral("línea %1: %2").arg(stop.line).arg(code_ ? code_->LineText(stop.line).trimmed() : QString());
     if (!latest || !paused_)
-        where = QStringLiteral("Paso %1 de %2, %3").arg(index + 1).arg(history_.size()).arg(where);
+        where = QStringLiteral("Paso %1 de %2, %3").arg(StepOf(index)).arg(StepOf(int(history_.size()) - 1)).arg(where);
     if (stop.function != lastRoutine_)
         where = stop.function + QStringLiteral(", ") + where;
     lastRoutine_ = stop.function;
@@ -252,7 +258,7 @@ void frmPaso::ShowStop(int index)
     prelude_.clear();
     if (!fromTable_)
         Announce(spoken.join(u'\n'));
-    ui->prbPrueba->ShowStep(index + 1);
+    ui->prbPrueba->ShowStep(StepOf(index));
 
     if (code_)
         code_->MarkCurrentLine(stop.line);
@@ -260,7 +266,7 @@ void frmPaso::ShowStop(int index)
     ui->lblPasado->setText(stop.happened);
     const QString watched = stop.watchChange.isEmpty() ? QString() : QStringLiteral(": ") + stop.watchChange;
     QString status = latest && paused_ ? QStringLiteral("En pausa: %1%2").arg(Place(stop), watched)
-                                       : QStringLiteral("Paso %1 de %2: %3").arg(index + 1).arg(history_.size()).arg(Place(stop));
+                                       : QStringLiteral("Paso %1 de %2: %3").arg(StepOf(index)).arg(StepOf(int(history_.size()) - 1)).arg(Place(stop));
     if (ui->prbPrueba->Replaying())
         status = QStringLiteral("Repetición de una prueba guardada. ") + status;
     ui->lblEstado->setText(status);

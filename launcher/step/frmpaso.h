@@ -51,6 +51,9 @@ public:
     // replays a run it saved, with neither gdb nor the program (frmpasoprueba.cpp).
     frmPrueba& Prueba() const;
     void OpenTrace();
+    // How many stops are kept, as rows of the table too: past it the oldest
+    // tenth is let go from both, and Atrás stops at the oldest kept.
+    void KeepAtMost(int stops);
 
     // What the session reports.
     void ShowPause(const launcher::StepStop& stop);
@@ -102,6 +105,8 @@ private:
     void Replay(const TraceFile& trace);
     bool ShowReplayedFile(const StepStop& stop);
     void ShowStop(int index);
+    void KeepBounded();
+    int StepOf(int index) const { return firstStep_ + index; }
     void ShowFile(const StepStop& stop);
     void FollowTo(const StepStop& stop);
     void FillVariables(const StepStop& stop);
@@ -112,6 +117,8 @@ private:
     QPointer<CodeView> code_;
     QPointer<QObject> session_;
     QList<StepStop> history_;
+    int firstStep_ = 1; // the step of history_'s first stop, once older ones are let go
+    int stopLimit_;
     int shown_ = -1;
     bool paused_ = false;
     bool stepping_ = false;   // a step asked and not yet answered

@@ -32,20 +32,39 @@ void frmPaso::ConnectPrueba()
     });
 }
 
+void frmPaso::KeepAtMost(int stops)
+{
+    stopLimit_ = stops;
+    ui->prbPrueba->KeepAtMost(stops);
+}
+
+// The stops kept go as the table's rows go, the same oldest tenth at the
+// same step, so that a row chosen is always a stop kept.
+void frmPaso::KeepBounded()
+{
+    if (history_.size() < stopLimit_)
+        return;
+    const int dropped = std::max(1, stopLimit_ / 10);
+    history_.remove(0, dropped);
+    firstStep_ += dropped;
+    shown_ = std::max(0, shown_ - dropped);
+}
+
 // The newest stop, now a row of the table too.
 void frmPaso::ShowLatest()
 {
-    ui->prbPrueba->Append(int(history_.size()), history_.last());
+    ui->prbPrueba->Append(StepOf(int(history_.size()) - 1), history_.last());
     ShowStop(int(history_.size()) - 1);
 }
 
 // As Atrás and Adelante move; the screen reader reads the cell chosen.
 void frmPaso::ShowChosenStep(int step)
 {
-    if (step < 1 || step > history_.size() || step - 1 == shown_)
+    const int index = step - firstStep_;
+    if (index < 0 || index >= history_.size() || index == shown_)
         return;
     fromTable_ = true;
-    ShowStop(step - 1);
+    ShowStop(index);
     fromTable_ = false;
 }
 
@@ -61,6 +80,7 @@ void frmPaso::Replay(const TraceFile& trace)
 {
     ReleaseSession();
     history_ = trace.stops;
+    firstStep_ = 1;
     shown_ = -1;
     lastRoutine_.clear();
     replayedSource_.clear();

@@ -5,6 +5,7 @@
 // "Seguir", a run-time error, announcements, and the end of a run.
 #include "announcement.h"
 #include "codeview.h"
+#include "fakesession.h"
 #include "frmlanzador.h"
 #include "frmpaso.h"
 #include "frmprueba.h"
@@ -32,40 +33,6 @@
 #include <functional>
 
 using namespace launcher;
-
-// Stands in for DebugSession: records what the step view asks, and says
-// what a test makes it say.
-class FakeSession : public QObject {
-    Q_OBJECT
-public:
-    QStringList asked;
-    void Start() { asked << QStringLiteral("Start"); }
-    void SetFollowing(bool following) { asked << (following ? QStringLiteral("Seguir") : QStringLiteral("NoSeguir")); }
-    void Next() { asked << QStringLiteral("Next"); }
-    void StepIn() { asked << QStringLiteral("StepIn"); }
-    void StepOut() { asked << QStringLiteral("StepOut"); }
-    void Continue() { asked << QStringLiteral("Continue"); }
-    QString declining; // RunTo declines with it, as the engine does: at once
-    void RunTo(const QString& source, int line)
-    {
-        asked << QStringLiteral("RunTo %1:%2").arg(source).arg(line);
-        if (!declining.isEmpty())
-            emit Declined(declining);
-    }
-    void Watch(const QString& name) { asked << QStringLiteral("Watch ") + name; }
-    void Unwatch(const QString& name) { asked << QStringLiteral("Unwatch ") + name; }
-
-signals:
-    void Paused(const launcher::StepStop& stop);
-    void HandlerStarted(const launcher::StepStop& stop);
-    void Resumed();
-    void RuntimeError(const launcher::StepStop& where, const QString& message, const QString& explanation);
-    void Ended(int exitStatus);
-    void Unavailable(const QString& reason);
-    void Declined(const QString& sentence);
-    void Watching(const QString& name);
-    void Unwatched(const QString& name);
-};
 
 namespace {
 
@@ -943,9 +910,13 @@ private slots:
             emit session.Paused(stop);
         auto* table = Find<QTableView>(launcher, "tblPrueba");
         QCOMPARE(table->model()->rowCount(), 3);
-        QCOMPARE(table->currentIndex().row(), 2);
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 2);
+        QVERIFY(!table->currentIndex().isValid()); // a screen reader hears no focus move into it
         Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 1);
+        table->setFocus(); // entered, the table starts from the stop shown
         QCOMPARE(table->currentIndex().row(), 1);
+        QCOMPARE(launcher.Code().CurrentLine(), stops[1].line);
 
         const QString heard = LastAnnouncement(launcher);
         table->setCurrentIndex(table->model()->index(0, 3));
@@ -956,6 +927,35 @@ private slots:
         QCOMPARE(table->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Paso 1, línea %1, op1 = 20, op2 = sin valor, res = sin valor").arg(stops[0].line));
         QVERIFY(session.asked.endsWith(QStringLiteral("NoSeguir"))); // nothing run
+    }
+
+    // A run stepped on and on keeps as many stops as the table keeps rows:
+    // the oldest go from both at once, the steps keep their numbers, and
+    // Atrás stops at the oldest kept.
+    void aLongRunKeepsItsNewestStopsInBothHistoryAndTable()
+    {
+        LauncherWithFakeDebugger launcher;
+        launcher.Panel().KeepAtMost(10);
+        FakeSession& session = launcher.StartPasoAPaso();
+        const int line = LineOf("suma/frmsuma.cpp", "ToInteger(ui->txtOp1");
+        for (int step = 1; step <= 25; ++step)
+            emit session.Paused(SumaStop("ToInteger(ui->txtOp1", {{"op1", QString::number(step), false}}));
+        const TraceTable& table = launcher.Panel().Prueba().Table();
+        QCOMPARE(table.rowCount(), 10);
+        QCOMPARE(table.StepAt(0), 16);
+        for (int i = 0; i < 12; ++i) // past the oldest kept, Atrás stays on it
+            Click(Find<QPushButton>(launcher, "cmdAtras"));
+        QCOMPARE(launcher.Status(), QStringLiteral("Paso 16 de 25: cmdSum_Click, línea %1").arg(line));
+        QCOMPARE(launcher.Variables(), QStringList{"op1 = 16"});
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 0);
+
+        auto* view = Find<QTableView>(launcher, "tblPrueba");
+        view->setCurrentIndex(view->model()->index(4, 0));
+        QCOMPARE(launcher.Status(), QStringLiteral("Paso 20 de 25: cmdSum_Click, línea %1").arg(line));
+        QCOMPARE(launcher.Variables(), QStringList{"op1 = 20"});
+        Click(Find<QPushButton>(launcher, "cmdAdelante"));
+        QCOMPARE(launcher.Variables(), QStringList{"op1 = 21"});
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 5);
     }
 
     // Adivinar asks for what the line just run declared, before the stop is
@@ -1050,7 +1050,7 @@ private slots:
         QVERIFY(launcher.Panel().isVisible());
         QVERIFY(launcher.Status().startsWith(QStringLiteral("Repetición de una prueba guardada de suma, con 2 pasos")));
         QCOMPARE(launcher.Code().CurrentLine(), stops[1].line); // where the run stood
-        QCOMPARE(Find<QTableView>(launcher, "tblPrueba")->currentIndex().row(), 1);
+        QCOMPARE(launcher.Panel().Prueba().SelectedRow(), 1);
         Click(Find<QPushButton>(launcher, "cmdAdelante")); // past the last stop nothing runs
         QCOMPARE(launcher.Status(), QStringLiteral("Es la repetición de una prueba guardada: no hay programa que ejecutar."));
         Click(Find<QPushButton>(launcher, "cmdAtras"));

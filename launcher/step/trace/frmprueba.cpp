@@ -46,6 +46,7 @@ frmPrueba::frmPrueba(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->cmdGuardar, &QPushButton::clicked, this, &frmPrueba::cmdGuardar_Clicked);
     connect(ui->cmdExportar, &QPushButton::clicked, this, &frmPrueba::cmdExportar_Clicked);
     ui->txtRespuesta->installEventFilter(this);
+    ui->tblPrueba->installEventFilter(this);
     connect(ui->txtRespuesta, &QLineEdit::returnPressed, this, [this] { Reply(false); });
     ui->lblAciertos->setText(Score());
     choosePath = [this](const QString& caption, const QString& filter, bool saving) {
@@ -100,10 +101,26 @@ void frmPrueba::ShowStep(int step)
     const int row = table_.RowOfStep(step);
     if (row < 0)
         return;
+    QTableView& view = *ui->tblPrueba;
+    const QModelIndex current = view.currentIndex();
+    const QModelIndex shown = table_.index(row, current.isValid() ? current.column() : 0);
     showing_ = true;
-    const QModelIndex current = ui->tblPrueba->currentIndex();
-    ui->tblPrueba->setCurrentIndex(table_.index(row, current.isValid() ? current.column() : 0));
+    // Qt's table view tells screen readers that its new current cell has the
+    // focus, wherever the focus is: unless the student is in the table, only
+    // the selection follows, and the current cell comes to it on entering.
+    if (view.hasFocus()) {
+        view.setCurrentIndex(shown);
+    } else {
+        view.selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view.scrollTo(shown);
+    }
     showing_ = false;
+}
+
+int frmPrueba::SelectedRow() const
+{
+    const QModelIndexList rows = ui->tblPrueba->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void frmPrueba::tblPrueba_RowChanged(const QModelIndex& current)
@@ -300,9 +317,18 @@ void frmPrueba::Reply(bool skipped)
     emit Answered(verdicts_.join(u' ') + u' ' + Score() + u'.');
 }
 
-// Escape in the answer box skips the question.
+// Escape in the answer box skips the question; the table, entered, starts
+// from the row of the stop shown.
 bool frmPrueba::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->tblPrueba && event->type() == QEvent::FocusIn) {
+        const int row = SelectedRow();
+        if (row >= 0 && row != ui->tblPrueba->currentIndex().row()) {
+            showing_ = true;
+            ui->tblPrueba->setCurrentIndex(table_.index(row, std::max(0, ui->tblPrueba->currentIndex().column())));
+            showing_ = false;
+        }
+    }
     if (watched == ui->txtRespuesta && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Reply(true);

@@ -42,6 +42,10 @@ public:
     // The row of the step shown, selected without moving anything.
     void ShowStep(int step);
     const TraceTable& Table() const { return table_; }
+    // How many rows the table keeps before it lets the oldest tenth go.
+    void KeepAtMost(int rows) { table_.SetRowLimit(rows); }
+    // The row of the stop shown; -1 before any.
+    int SelectedRow() const;
 
     // Adivinar: the questions about what the line just run (from's) changed,
     // asked before the stop reached is shown. False when there is nothing to ask;

@@ -38,8 +38,8 @@ void TraceTable::Append(int step, const StepStop& stop)
     for (const StepVariable& variable : stop.variables)
         row.cells.append({VariableIndex(variable.name), variable.changed, variable.value});
     std::sort(row.cells.begin(), row.cells.end(), [](const Cell& a, const Cell& b) { return a.variable < b.variable; });
-    if (rows_.size() >= RowLimit) {
-        const int dropped = RowLimit / 10;
+    if (rows_.size() >= rowLimit_) {
+        const int dropped = std::max(1, rowLimit_ / 10);
         beginRemoveRows({}, 0, dropped - 1);
         rows_.remove(0, dropped);
         endRemoveRows();

@@ -15,8 +15,8 @@ namespace launcher {
 // only what it shows: its step, routine, source and line, sentence and the values of
 // the variables in scope, whose texts are shared with the stops they came
 // from. A step adds one row at the end, whatever the rows before it; past
-// RowLimit rows the oldest tenth is let go, so that a loop left running
-// keeps the memory it takes bounded.
+// its limit (RowLimit unless set) the oldest tenth is let go, so that a loop
+// left running keeps the memory it takes bounded.
 class TraceTable : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ public:
     explicit TraceTable(QObject* parent = nullptr);
 
     void Clear();
+    void SetRowLimit(int rows) { rowLimit_ = rows; }
+    int RowLimitSet() const { return rowLimit_; }
     // The stop reached at that step (1-based, one more than the last row's).
     void Append(int step, const StepStop& stop);
 
@@ -67,6 +69,7 @@ private:
     QList<Row> rows_;
     QStringList variables_;
     QHash<QString, int> variableIndex_;
+    int rowLimit_ = RowLimit;
 };
 
 } // namespace launcher
