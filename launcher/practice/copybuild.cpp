@@ -3,6 +3,7 @@
 
 #include "exercisecopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -59,7 +60,8 @@ CopyBuild::~CopyBuild()
 
 QString CopyBuild::FrameFolder()
 {
-    for (const QString& folder : {QStringLiteral(BUILD_TREE_FRAME), QStringLiteral(INSTALLED_FRAME)})
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" INSTALLED_FRAME_FROM_LAUNCHER);
+    for (const QString& folder : {QStringLiteral(BUILD_TREE_FRAME), QDir::cleanPath(installed)})
         if (QFileInfo::exists(folder + QStringLiteral("/CourseFrameConfig.cmake")))
             return folder;
     return {};

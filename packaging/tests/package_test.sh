@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Debian packages as a school's administrator checks them and a lab
-# machine gets them: the suite and its debugging information, built with
+# machine gets them: the suite, its debugging information and what building
+# a student's copy needs (-dev), built with
 # CPack, passed by lintian without an error or a warning, installed with dpkg
 # into a temporary root (as apt-get install does, without touching this
 # machine), checked for their Depends, the suite's desktop entries, metainfo,
 # manual page and Debian documents and every file the launcher reads, and
 # each program's debugging information where gdb finds it by build ID; the
 # launcher and one program started from it, writing nothing into the
-# installed tree; then removed, leaving nothing behind.
+# installed tree; a student's copy of Suma built against the installed -dev
+# package; then removed, leaving nothing behind.
 #   package_test.sh <build folder> <suite id> <launcher command> <version>
 set -euo pipefail
 build=$1 id=$2 command=$3 version=$4
@@ -28,14 +30,15 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 
   { cat "$work/cpack.log"; fail "cpack could not build the package"; }
 deb=$work/package/${command}_${version}_$(dpkg --print-architecture).deb
 dbg=$work/package/${command}-dbg_${version}_$(dpkg --print-architecture).deb
-for package in "$deb" "$dbg"; do
+dev=$work/package/${command}-dev_${version}_$(dpkg --print-architecture).deb
+for package in "$deb" "$dbg" "$dev"; do
   [ -f "$package" ] || fail "cpack made $(ls "$work/package" | tr '\n' ' ')"
   echo "$(basename "$package"): $(du -k "$package" | cut -f1) kB"
 done
 
 # Debian's own check, as an administrator runs it; informational tags (I:)
 # are shown and let pass.
-lintian --display-info --fail-on error,warning "$deb" "$dbg" | tee "$work/lintian.log" ||
+lintian --display-info --fail-on error,warning "$deb" "$dbg" "$dev" | tee "$work/lintian.log" ||
   fail "lintian reports an error or a warning"
 ! grep -q '^[EW]: ' "$work/lintian.log" || fail "lintian reports an error or a warning"
 
@@ -53,6 +56,11 @@ done
 [ "$(dpkg-deb -f "$dbg" Depends)" = "$command (= $version)" ] ||
   fail "$command-dbg depends on $(dpkg-deb -f "$dbg" Depends)"
 [ "$(dpkg-deb -f "$dbg" Section)" = debug ] || fail "$command-dbg is not in the debug section"
+# The -dev package goes with this very build too, and brings the build tools.
+depends=$(dpkg-deb -f "$dev" Depends)
+for needed in "$command (= $version)" g++ cmake ninja-build qt6-base-dev python3-clang-14; do
+  grep -qF -- "$needed" <<<"$depends" || fail "$command-dev's Depends lacks $needed"
+done
 
 # Installed as dpkg installs it, into an empty root of its own: the package's
 # dependencies are this machine's.
@@ -60,9 +68,9 @@ root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 installed_files() { (cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg*' | sort); }
-dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" "$dbg" >"$work/dpkg.log" 2>&1 ||
+dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" "$dbg" "$dev" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg could not install the packages"; }
-{ dpkg-deb -c "$deb"; dpkg-deb -c "$dbg"; } | awk '{print $NF}' | sed 's|/$||' | grep -vx '\.' | sort -u >"$work/listed"
+{ dpkg-deb -c "$deb"; dpkg-deb -c "$dbg"; dpkg-deb -c "$dev"; } | awk '{print $NF}' | sed 's|/$||' | grep -vx '\.' | sort -u >"$work/listed"
 installed_files >"$work/installed"
 diff "$work/listed" "$work/installed" || fail "what dpkg installed is not what dpkg-deb -c lists"
 
@@ -89,7 +97,8 @@ while read -r file; do
 done <"$build/packaging/shipped.txt"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon is missing"
 for document in doc/$command/copyright doc/$command/changelog.gz man/man1/$command.1.gz \
-                doc/$command-dbg/copyright doc/$command-dbg/changelog.gz; do
+                doc/$command-dbg/copyright doc/$command-dbg/changelog.gz \
+                doc/$command-dev/copyright doc/$command-dev/changelog.gz; do
   [ -f "$root/usr/share/$document" ] || fail "usr/share/$document is missing"
 done
 
@@ -132,7 +141,36 @@ started=()
 echo "The launcher and suma run from the installed package."
 installed_files | diff "$work/installed" - || fail "running the suite changed the installed tree"
 
-dpkg --root="$root" --force-not-root --log=/dev/null -r "$command-dbg" "$command" >"$work/dpkg.log" 2>&1 ||
+# A student's copy of Suma, from the sources the package installs, built as
+# Practicar builds it (the CMakeLists.txt it writes) against the -dev
+# package's CMake files: the frame, main's template and the statement table's
+# tool are all found from there.
+copy=$work/home/Documentos/Ejercicios/suma
+mkdir -p "$copy"
+cp "$root/usr/share/$command/suma/"{frmsuma.cpp,frmsuma.h,frmSuma.ui} "$copy/"
+cat >"$copy/CMakeLists.txt" <<'END'
+cmake_minimum_required(VERSION 3.25)
+project(suma LANGUAGES CXX)
+find_package(CourseFrame REQUIRED)
+course_frame_program(suma TITLE "Suma" FORM suma::frmSuma HEADER "frmsuma.h"
+  SOURCES "frmsuma.cpp" "frmSuma.ui" "frmsuma.h")
+END
+{ cmake -S "$copy" -B "$copy/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCourseFrame_DIR="$root/usr/lib/cmake/CourseFrame" && ninja -C "$copy/build"; } >"$work/copy.log" 2>&1 ||
+  { cat "$work/copy.log"; fail "a student's copy does not build against $command-dev"; }
+[ -x "$copy/build/suma" ] && [ -s "$copy/build/suma.statements.json" ] ||
+  fail "the copy's build made no program or no statement table"
+"$copy/build/suma" 2>"$work/copy-run.log" &
+started+=($!)
+sleep 2
+kill -0 "${started[0]}" 2>/dev/null || { cat "$work/copy-run.log"; fail "the student's suma did not keep running"; }
+kill "${started[@]}"
+wait "${started[@]}" 2>/dev/null || true
+started=()
+echo "A student's copy builds against $command-dev and runs."
+installed_files | diff "$work/installed" - || fail "building a copy changed the installed tree"
+
+dpkg --root="$root" --force-not-root --log=/dev/null -r "$command-dev" "$command-dbg" "$command" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg could not remove the packages"; }
 [ -z "$(installed_files)" ] || fail "removing the package left $(installed_files | tr '\n' ' ')"
 echo "Installed and removed: nothing left behind."
