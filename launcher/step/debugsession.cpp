@@ -67,6 +67,7 @@ struct DebugSession::State {
     StepStop lastStop;
     Watches watches;
     bool watching = false; // Continuar goes statement by statement while a watched call runs
+    bool raised = false;   // a run-time error was reported: the program shows it and ends
     Explainer explainer{stops.Table()};
     bool explaining = true;
     Step stepping = Step::None; // the step that the next pause ends
@@ -271,7 +272,12 @@ struct DebugSession::State {
         const mi::Value& frame = results[u"frame"];
         if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
             return RunTimeErrorRaised();
+        // Past a run-time error, the code that the error leaves (a closing
+        // brace's clean-up) is no statement run: the program goes to its end.
+        if (raised && !handlerBreakpoints.contains(breakpoint))
+            return Resume("-exec-continue");
         if (handlerBreakpoints.contains(breakpoint)) {
+            raised = false;
             watching = false;
             calls.Reset();
             stops.Reset();
@@ -424,6 +430,7 @@ struct DebugSession::State {
                     calls.Stepping(Step::None);
                     calls.ReachedByRun(); // however it came there, as after Continuar
                     return Report(StopAt(frame), [this, kind, explanation](const StepStop& where) {
+                        raised = true;
                         emit self.RuntimeError(where, RunTimeError(kind).message(), explanation);
                         Resume("-exec-continue"); // the program shows its message and ends
                     });

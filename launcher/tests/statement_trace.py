@@ -49,6 +49,15 @@ def name_of(frame):
     return name.split("(")[0] if "{lambda" not in name else name
 
 
+def in_lambda(frame):
+    """Whether the frame is a lambda's body. gdb names a lambda's call
+    operator only "operator()"; its symbol at the address says whose."""
+    name = frame.name() or ""
+    if "{lambda" in name:
+        return True
+    return name == "operator()" and "{lambda" in gdb.execute(f"info symbol {frame.pc():#x}", to_string=True)
+
+
 def cleans_up(frame):
     """Whether the code at the frame's address is a clean-up given a
     statement's line (a loop range's, a temporary's): its first call is a
@@ -127,7 +136,7 @@ while not ended:
     below = depth(frame) if calls and not capped[-1] and source is not None else None
     if below is not None and "_FUN" not in name and "(*)" not in name \
             and not cleans_up(frame):  # nor a lambda's invoker nor its conversion
-        hit = {"source": source, "line": frame.find_sal().line, "lambda": "{lambda" in name, "depth": below}
+        hit = {"source": source, "line": frame.find_sal().line, "lambda": in_lambda(frame), "depth": below}
         if not calls[-1] or calls[-1][-1] != hit:
             changes += 1
         if cap and changes > cap:

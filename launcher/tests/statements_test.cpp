@@ -238,6 +238,9 @@ private:
         QList<Call> calls;
         int stepsInCall = 0;
         bool newCall = true;
+        QString handler, handlerSource; // the call's: a handler it calls ends no call
+        bool oneLine = false;           // the call's handler is written on one line
+        QString lastFunction;
         // Woken by the session's signals, not by polling: a stop is a few
         // answers of gdb, each of which a poll would make wait.
         QEventLoop waiting;
@@ -267,21 +270,31 @@ private:
             if (program.paused.isEmpty())
                 break;
             const StepStop stop = program.paused.takeFirst().at(0).value<StepStop>();
+            const StatementTable::Source* code = table_.SourceOf(stop.source);
+            const int routine = table_.RoutineAt(stop.source, stop.line, false);
+            const bool inHandler = routine >= 0 && code->routines[routine].handler && code->routines[routine].name == stop.function;
+            // A handler on one line has no stop at its closing brace after a
+            // call it made: the next call starts at the next handler reached
+            // from elsewhere, as the trace has one more call.
+            if (oneLine && inHandler && lastFunction != stop.function && calls.size() < trace.calls.size())
+                newCall = true;
+            lastFunction = stop.function;
             if (program.processes.isEmpty()) // gdb and the program, as long as the run lasts
                 program.processes = Descendants();
             if (newCall) {
                 calls.append(Call{});
                 stepsInCall = 0;
+                handler = stop.function;
+                handlerSource = stop.source;
+                oneLine = inHandler && code->routines[routine].open == code->routines[routine].last;
             }
             const Visit visit = VisitOf(stop);
             if (visit.statement && HasCode(trace, visit)) // a return with no code has none in the trace
                 Append(calls.last().visits, visit);
             stops.append({stop, calls.size() - 1});
-            const StatementTable::Source* code = table_.SourceOf(stop.source);
-            const int routine = table_.RoutineAt(stop.source, stop.line, false);
-            // Past a handler's closing brace, the next stop is the next handler's start.
-            newCall = routine >= 0 && code->routines[routine].handler && code->routines[routine].last == stop.line
-                   && code->routines[routine].name == stop.function;
+            // Past the call's handler's closing brace, the next stop is the next handler's start.
+            newCall = inHandler && !oneLine && code->routines[routine].last == stop.line && stop.function == handler
+                   && stop.source == handlerSource;
             if (++stepsInCall > kMaxStops) {
                 calls.last().cut = true;
                 newCall = true;
@@ -343,7 +356,9 @@ private:
                 return next.statement && next.source == control.source && lines.Holds(next.statement->first);
             };
             const Statement& statement = *control.statement;
-            if (said.contains(QStringLiteral("entra en el bucle")) && !said.contains(QStringLiteral("no entra")))
+            const bool entering = (said.contains(QStringLiteral("entra en el bucle")) && !said.contains(QStringLiteral("no entra")))
+                               || said.contains(QStringLiteral("vuelve a entrar en el bucle")); // a do-while's
+            if (entering)
                 QVERIFY2(inside(statement.body), qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
             else if (said.contains(QStringLiteral("entra en el if")) && isTrue)
                 QVERIFY2(inside(statement.then), qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
@@ -352,7 +367,7 @@ private:
             else
                 QVERIFY2(!inside(statement.then) && !inside(statement.otherwise) && !inside(statement.body),
                          qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
-            if (statement.kind == u"for" || statement.kind == u"while") {
+            if (statement.kind == u"for" || statement.kind == u"while" || statement.kind == u"do") {
                 // The passes: the loop's evaluations since the run came into its lines.
                 int evaluations = 0;
                 for (qsizetype back = before; back >= 0 && ran[back].statement; --back) {
@@ -362,7 +377,10 @@ private:
                         break;
                     evaluations += ran[back] == control;
                 }
-                const int passes = isTrue ? evaluations : evaluations - 1;
+                // A do-while's condition comes after its pass: the first is
+                // evaluated once the first pass has run.
+                const int passes = statement.kind == u"do" ? (isTrue ? evaluations + 1 : evaluations)
+                                                           : (isTrue ? evaluations : evaluations - 1);
                 const QString counted = QStringLiteral("%1 passes ran").arg(passes);
                 if (said.contains(QStringLiteral("no entra en el bucle")))
                     QVERIFY2(passes == 0, qPrintable(where + QStringLiteral(": ") + counted));
