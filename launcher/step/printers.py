@@ -269,6 +269,7 @@ class FrameVariables(gdb.MICommand):
             argv = argv[:at] + argv[at + 2:]
         found = []
         seen = set()
+        listed = set()  # (name, line): a later loop's variable of the same name is another
         while block is not None:
             for symbol in block:
                 if not symbol.is_variable and not symbol.is_argument:
@@ -276,6 +277,7 @@ class FrameVariables(gdb.MICommand):
                 if symbol.name in seen or not is_programs_own(symbol.name):
                     continue
                 seen.add(symbol.name)
+                listed.add((symbol.name, symbol.line))
                 entry = self.describe(symbol, frame)
                 if entry is not None:
                     entry["block"] = "0x%x" % block.start
@@ -289,7 +291,7 @@ class FrameVariables(gdb.MICommand):
         # its callers, without unwinding the stack.
         answer = {"frame": str(int(frame.read_register("sp"))), "variables": found}
         if argv:
-            answer["left"] = self.left_behind(frame, int(argv[0]), seen)
+            answer["left"] = self.left_behind(frame, int(argv[0]), listed)
         return answer
 
     def statics(self, frame, names, seen):
@@ -329,12 +331,12 @@ class FrameVariables(gdb.MICommand):
                 return block  # not another routine's code on the same line
         return None
 
-    def left_behind(self, frame, line, seen):
+    def left_behind(self, frame, line, listed):
         block = self.block_at(frame, line)
         left = []
         while block is not None and block.function is None:
             for symbol in block:
-                if symbol.is_variable and symbol.name not in seen and is_programs_own(symbol.name):
+                if symbol.is_variable and (symbol.name, symbol.line) not in listed and is_programs_own(symbol.name):
                     entry = self.describe(symbol, frame)
                     if entry is not None:
                         left.append(entry)
