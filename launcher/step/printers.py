@@ -305,7 +305,9 @@ class FrameVariables(gdb.MICommand):
                 symbol = gdb.lookup_symbol(name, frame.block())[0]
             except gdb.error:
                 continue
-            if symbol is None or symbol.addr_class not in (gdb.SYMBOL_LOC_STATIC, gdb.SYMBOL_LOC_CONST):
+            # A constexpr array is its bytes in the debugging information.
+            if symbol is None or symbol.addr_class not in (gdb.SYMBOL_LOC_STATIC, gdb.SYMBOL_LOC_CONST,
+                                                           gdb.SYMBOL_LOC_CONST_BYTES):
                 continue
             entry = self.describe(symbol, frame)
             if entry is not None:  # gdb's name is qualified; a constant may have no storage
