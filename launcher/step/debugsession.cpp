@@ -67,6 +67,8 @@ struct DebugSession::State {
     StepStop lastStop;
     Watches watches;
     bool watching = false; // Continuar goes statement by statement while a watched call runs
+    bool raised = false;   // a run-time error was reported: the program shows it and ends
+    int scopeAt = 0;       // the line shown where gdb stands on another's code (a return's jump)
     Explainer explainer{stops.Table()};
     bool explaining = true;
     Step stepping = Step::None; // the step that the next pause ends
@@ -271,7 +273,12 @@ struct DebugSession::State {
         const mi::Value& frame = results[u"frame"];
         if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
             return RunTimeErrorRaised();
+        // Past a run-time error, the code that the error leaves (a closing
+        // brace's clean-up) is no statement run: the program goes to its end.
+        if (raised && !handlerBreakpoints.contains(breakpoint))
+            return Resume("-exec-continue");
         if (handlerBreakpoints.contains(breakpoint)) {
+            raised = false;
             watching = false;
             calls.Reset();
             stops.Reset();
@@ -330,6 +337,7 @@ struct DebugSession::State {
         }
         StepStop stop = StopAt(frame);
         stop.line = shown;
+        scopeAt = shown != line ? shown : 0;
         Pause(stop);
     }
 
@@ -387,6 +395,9 @@ struct DebugSession::State {
     void Report(StepStop stop, std::function<void(const StepStop&)> done, int loopLeft = 0)
     {
         QByteArray command = "-course-frame-variables" + (loopLeft ? " " + QByteArray::number(loopLeft) : QByteArray());
+        // The variables in scope are the shown line's, not those of the code gdb stands on.
+        if (const int at = std::exchange(scopeAt, 0))
+            command += " --at " + QByteArray::number(at);
         // The file-scope variables the routine reads are listed after its own.
         if (const StatementTable::Routine* routine = stops.Table().RoutineNamed(stop.source, stop.function, stop.line))
             if (!routine->statics.isEmpty())
@@ -424,6 +435,7 @@ struct DebugSession::State {
                     calls.Stepping(Step::None);
                     calls.ReachedByRun(); // however it came there, as after Continuar
                     return Report(StopAt(frame), [this, kind, explanation](const StepStop& where) {
+                        raised = true;
                         emit self.RuntimeError(where, RunTimeError(kind).message(), explanation);
                         Resume("-exec-continue"); // the program shows its message and ends
                     });

@@ -76,14 +76,15 @@ Elements ElementsOf(const QString& value)
 }
 
 // "i = 4", "v[2] = 3,5", "cajas.size() = 7": for each value a sentence gives,
-// from the stop (or else what was left behind), when it holds one.
+// from what the loop just left behind (its own variables, where a later
+// loop may declare one of the same name), or else the stop, when it holds one.
 QStringList ValuesOf(const QList<StatementTable::Value>& wanted, const StepStop& stop, const QList<StepVariable>& left)
 {
     using Kind = StatementTable::Value::Kind;
     const auto valueOf = [&](const QString& name) -> QString {
-        const StepVariable* variable = VariableOf(stop, name);
+        const StepVariable* variable = VariableOf(left, name);
         if (!variable)
-            variable = VariableOf(left, name);
+            variable = VariableOf(stop, name);
         return variable && variable->value != kNoValue ? variable->value : QString();
     };
     QStringList values;

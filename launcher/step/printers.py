@@ -241,14 +241,17 @@ def function_block(block):
 
 
 class FrameVariables(gdb.MICommand):
-    """-course-frame-variables [line] [--statics name...]: the selected
+    """-course-frame-variables [line] [--at line] [--statics name...]: the selected
     frame's parameters, then its locals in scope, each with the line that
     declares it, the start of the block that holds it and whether it is
     static, then the file-scope variables named after --statics (those the
     routine reads), as the routine sees them; and the frame's stack pointer.
     With the line of a loop the run has just left, also "left": the
     variables of the loop's own blocks, read where they lie in the frame, as
-    the condition that ended the loop saw them."""
+    the condition that ended the loop saw them. With --at, the locals in
+    scope are those of that line's code, where a stop shows that line while
+    the frame stands on other code of the routine (a return's jump to its
+    end, outside the blocks the return is in)."""
 
     def __init__(self):
         super().__init__("-course-frame-variables")
@@ -260,8 +263,13 @@ class FrameVariables(gdb.MICommand):
             argv, statics = argv[:at], argv[at + 1:]
         frame = gdb.selected_frame()
         block = frame.block()
+        if "--at" in argv:
+            at = argv.index("--at")
+            block = self.block_at(frame, int(argv[at + 1])) or block
+            argv = argv[:at] + argv[at + 2:]
         found = []
         seen = set()
+        listed = set()  # (name, line): a later loop's variable of the same name is another
         while block is not None:
             for symbol in block:
                 if not symbol.is_variable and not symbol.is_argument:
@@ -269,6 +277,7 @@ class FrameVariables(gdb.MICommand):
                 if symbol.name in seen or not is_programs_own(symbol.name):
                     continue
                 seen.add(symbol.name)
+                listed.add((symbol.name, symbol.line))
                 entry = self.describe(symbol, frame)
                 if entry is not None:
                     entry["block"] = "0x%x" % block.start
@@ -282,7 +291,7 @@ class FrameVariables(gdb.MICommand):
         # its callers, without unwinding the stack.
         answer = {"frame": str(int(frame.read_register("sp"))), "variables": found}
         if argv:
-            answer["left"] = self.left_behind(frame, int(argv[0]), seen)
+            answer["left"] = self.left_behind(frame, int(argv[0]), listed)
         return answer
 
     def statics(self, frame, names, seen):
@@ -296,7 +305,9 @@ class FrameVariables(gdb.MICommand):
                 symbol = gdb.lookup_symbol(name, frame.block())[0]
             except gdb.error:
                 continue
-            if symbol is None or symbol.addr_class not in (gdb.SYMBOL_LOC_STATIC, gdb.SYMBOL_LOC_CONST):
+            # A constexpr array is its bytes in the debugging information.
+            if symbol is None or symbol.addr_class not in (gdb.SYMBOL_LOC_STATIC, gdb.SYMBOL_LOC_CONST,
+                                                           gdb.SYMBOL_LOC_CONST_BYTES):
                 continue
             entry = self.describe(symbol, frame)
             if entry is not None:  # gdb's name is qualified; a constant may have no storage
@@ -304,30 +315,35 @@ class FrameVariables(gdb.MICommand):
                 found.append(entry)
         return found
 
-    def left_behind(self, frame, line, seen):
+    @staticmethod
+    def block_at(frame, line):
+        """The innermost block of the frame's routine at the line's code."""
         symtab = frame.find_sal().symtab
         if symtab is None:
-            return []
+            return None
         try:
             locations = gdb.decode_line("%s:%d" % (symtab.fullname(), line))[1] or []
         except gdb.error:
-            return []
+            return None
         routine = function_block(frame.block())
         for location in locations:
             block = gdb.block_for_pc(location.pc)
             outer = function_block(block)
-            if outer is None or routine is None or outer.start != routine.start:
-                continue  # another routine's code on the same line
-            left = []
-            while block is not None and block.function is None:
-                for symbol in block:
-                    if symbol.is_variable and symbol.name not in seen and is_programs_own(symbol.name):
-                        entry = self.describe(symbol, frame)
-                        if entry is not None:
-                            left.append(entry)
-                block = block.superblock
-            return left
-        return []
+            if outer is not None and routine is not None and outer.start == routine.start:
+                return block  # not another routine's code on the same line
+        return None
+
+    def left_behind(self, frame, line, listed):
+        block = self.block_at(frame, line)
+        left = []
+        while block is not None and block.function is None:
+            for symbol in block:
+                if symbol.is_variable and (symbol.name, symbol.line) not in listed and is_programs_own(symbol.name):
+                    entry = self.describe(symbol, frame)
+                    if entry is not None:
+                        left.append(entry)
+            block = block.superblock
+        return left
 
     @staticmethod
     def describe(symbol, frame):

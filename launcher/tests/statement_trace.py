@@ -13,11 +13,14 @@ stepped. Where such code only cleans up (a loop range's or a temporary's
 destructor, given a statement's line), the statement does not run. Only what the step view can reach is kept: code that runs under a
 handler with nothing but the program's own code between, as Entrar follows
 it. Each call of a handler from outside the program's code starts a new
-list. Written:
+list. With TRACE_CAP set, a call's list ends after that many changes of
+line: the line breakpoints are off until the next call, so that a long loop
+costs no more than what is checked of it. Written:
 
     {"lines": {"<source>": [lines with code]},
      "calls": [[{"source": s, "line": l, "lambda": true|false,
-                 "depth": calls of own code below the handler}, ...], ...]}
+                 "depth": calls of own code below the handler}, ...], ...],
+     "capped": [true when the call's list was ended by TRACE_CAP, ...]}
 """
 
 import json
@@ -28,6 +31,7 @@ import gdb
 
 sources = [s for s in os.environ["TRACE_SOURCES"].split(":") if s]
 handlers = set(h for h in os.environ["TRACE_HANDLERS"].split(";") if h)
+cap = int(os.environ.get("TRACE_CAP", "0"))
 
 
 def own(frame):
@@ -43,6 +47,15 @@ def own(frame):
 def name_of(frame):
     name = frame.name() or ""
     return name.split("(")[0] if "{lambda" not in name else name
+
+
+def in_lambda(frame):
+    """Whether the frame is a lambda's body. gdb names a lambda's call
+    operator only "operator()"; its symbol at the address says whose."""
+    name = frame.name() or ""
+    if "{lambda" in name:
+        return True
+    return name == "operator()" and "{lambda" in gdb.execute(f"info symbol {frame.pc():#x}", to_string=True)
 
 
 def cleans_up(frame):
@@ -88,14 +101,24 @@ for source in sources:
             if entry.line > 0:
                 lines.setdefault(source, set()).add(entry.line)
                 addresses.add(entry.pc)
-for address in sorted(addresses):
-    gdb.Breakpoint(f"*{address:#x}", internal=True)
+# Off until a handler is called: what runs before is under none.
+line_breakpoints = [gdb.Breakpoint(f"*{address:#x}", internal=True) for address in sorted(addresses)]
+
+
+def set_lines(enabled):
+    for breakpoint in line_breakpoints:
+        breakpoint.enabled = enabled
+
+
+set_lines(False)
 # Where the step view pauses as a handler starts.
 starts = [gdb.Breakpoint(handler, internal=True) for handler in handlers]
 
 ended = []
 gdb.events.exited.connect(lambda event: ended.append(True))
 calls = []
+capped = []
+changes = 0  # of line in the current call
 counts = [0] * len(starts)
 gdb.execute("continue", to_string=True)
 while not ended:
@@ -105,14 +128,23 @@ while not ended:
     caller = frame.older()
     if started and (caller is None or own(caller) is None):
         calls.append([])  # a handler called from outside the program's code
+        capped.append(False)
+        changes = 0
+        set_lines(True)
     source = own(frame)
     name = frame.name() or ""
-    below = depth(frame) if calls and source is not None else None
+    below = depth(frame) if calls and not capped[-1] and source is not None else None
     if below is not None and "_FUN" not in name and "(*)" not in name \
             and not cleans_up(frame):  # nor a lambda's invoker nor its conversion
-        calls[-1].append({"source": source, "line": frame.find_sal().line, "lambda": "{lambda" in name,
-                          "depth": below})
+        hit = {"source": source, "line": frame.find_sal().line, "lambda": in_lambda(frame), "depth": below}
+        if not calls[-1] or calls[-1][-1] != hit:
+            changes += 1
+        if cap and changes > cap:
+            capped[-1] = True
+            set_lines(False)
+        else:
+            calls[-1].append(hit)
     gdb.execute("continue", to_string=True)
 
 with open(os.environ["TRACE_OUT"], "w", encoding="utf-8") as out:
-    json.dump({"lines": {s: sorted(l) for s, l in lines.items()}, "calls": calls}, out)
+    json.dump({"lines": {s: sorted(l) for s, l in lines.items()}, "calls": calls, "capped": capped}, out)

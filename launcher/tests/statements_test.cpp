@@ -11,7 +11,9 @@
 //     into the branch or loop body it names, or past it, and with as many
 //     passes of the loop as it says.
 // A call stepped through for more than kMaxStops stops is checked that far
-// and then continued; so is a call that raised a run-time error.
+// and then continued; so is a call that raised a run-time error. The trace
+// records a call's first kTraceCap changes of line, more than those stops
+// reach, and no more: a loop of thousands of passes costs no more than that.
 //   statements_test <folder> [QtTest options]
 #include "steprun.h"
 #include "statementtable.h"
@@ -20,7 +22,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 
 using namespace launcher;
@@ -29,6 +33,7 @@ using namespace steprun;
 namespace {
 
 constexpr int kMaxStops = 100;
+constexpr int kTraceCap = 4 * kMaxStops; // a statement takes a line or a few
 
 using Statement = StatementTable::Statement;
 
@@ -49,6 +54,7 @@ QString Described(const Visit& visit)
 struct Call {
     QList<Visit> visits;
     bool cut = false; // checked only that far: stepping stopped there
+    bool capped = false; // the trace's: recorded only that far
 };
 
 // A stop of the step view, and which call of a handler it is in.
@@ -122,6 +128,8 @@ private slots:
         for (qsizetype call = 0; call < stepped.size(); ++call) {
             const QList<Visit>& seen = stepped[call].visits;
             const QList<Visit>& ran = trace.calls[call].visits;
+            if (trace.calls[call].capped && (!stepped[call].cut || seen.size() > ran.size()))
+                FixtureMisuse(QStringLiteral("call %1 stepped past the trace's cap of %2 changes of line").arg(call + 1).arg(kTraceCap));
             for (qsizetype at = 0; at < std::max(seen.size(), ran.size()); ++at) {
                 if (stepped[call].cut && at == seen.size())
                     break;
@@ -182,6 +190,7 @@ private:
         environment.insert(QStringLiteral("TRACE_SOURCES"), sources.join(u':'));
         environment.insert(QStringLiteral("TRACE_HANDLERS"), handlers.join(u';'));
         environment.insert(QStringLiteral("TRACE_OUT"), out);
+        environment.insert(QStringLiteral("TRACE_CAP"), QString::number(kTraceCap));
         QProcess gdb;
         gdb.setProcessEnvironment(environment);
         gdb.setProcessChannelMode(QProcess::MergedChannels);
@@ -201,8 +210,10 @@ private:
         for (auto source = lines.begin(); source != lines.end(); ++source)
             for (const QJsonValue& line : source.value().toArray())
                 trace.lines[source.key()].insert(line.toInt());
+        const QJsonArray capped = written[u"capped"].toArray();
         for (const QJsonValue& hits : written[u"calls"].toArray()) {
             Call call;
+            call.capped = capped.at(trace.calls.size()).toBool();
             // The statement each call stands at: code of it after a call it
             // made has returned goes on with it, and is no new visit.
             QList<const Statement*> standing;
@@ -227,10 +238,25 @@ private:
         QList<Call> calls;
         int stepsInCall = 0;
         bool newCall = true;
+        QString handler, handlerSource; // the call's: a handler it calls ends no call
+        bool oneLine = false;           // the call's handler is written on one line
+        QString lastFunction;
+        // Woken by the session's signals, not by polling: a stop is a few
+        // answers of gdb, each of which a poll would make wait.
+        QEventLoop waiting;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+        // After the spies, which were connected first: each has its signal when the loop ends.
+        QObject::connect(&program.session, &DebugSession::Paused, &waiting, &QEventLoop::quit);
+        QObject::connect(&program.session, &DebugSession::RuntimeError, &waiting, &QEventLoop::quit);
+        QObject::connect(&program.session, &DebugSession::Ended, &waiting, &QEventLoop::quit);
         program.session.Start();
         while (true) {
-            (void)QTest::qWaitFor([&] { return !program.paused.isEmpty() || !program.errors.isEmpty() || !program.ended.isEmpty(); },
-                            20000);
+            if (program.paused.isEmpty() && program.errors.isEmpty() && program.ended.isEmpty()) {
+                limit.start(20000);
+                waiting.exec();
+            }
             if (!program.errors.isEmpty()) { // checked up to where it was raised
                 const StepStop where = program.errors.takeFirst().at(0).value<StepStop>();
                 if (newCall)
@@ -244,20 +270,31 @@ private:
             if (program.paused.isEmpty())
                 break;
             const StepStop stop = program.paused.takeFirst().at(0).value<StepStop>();
-            program.processes = std::max(program.processes, Descendants());
+            const StatementTable::Source* code = table_.SourceOf(stop.source);
+            const int routine = table_.RoutineAt(stop.source, stop.line, false);
+            const bool inHandler = routine >= 0 && code->routines[routine].handler && code->routines[routine].name == stop.function;
+            // A handler on one line has no stop at its closing brace after a
+            // call it made: the next call starts at the next handler reached
+            // from elsewhere, as the trace has one more call.
+            if (oneLine && inHandler && lastFunction != stop.function && calls.size() < trace.calls.size())
+                newCall = true;
+            lastFunction = stop.function;
+            if (program.processes.isEmpty()) // gdb and the program, as long as the run lasts
+                program.processes = Descendants();
             if (newCall) {
                 calls.append(Call{});
                 stepsInCall = 0;
+                handler = stop.function;
+                handlerSource = stop.source;
+                oneLine = inHandler && code->routines[routine].open == code->routines[routine].last;
             }
             const Visit visit = VisitOf(stop);
             if (visit.statement && HasCode(trace, visit)) // a return with no code has none in the trace
                 Append(calls.last().visits, visit);
             stops.append({stop, calls.size() - 1});
-            const StatementTable::Source* code = table_.SourceOf(stop.source);
-            const int routine = table_.RoutineAt(stop.source, stop.line, false);
-            // Past a handler's closing brace, the next stop is the next handler's start.
-            newCall = routine >= 0 && code->routines[routine].handler && code->routines[routine].last == stop.line
-                   && code->routines[routine].name == stop.function;
+            // Past the call's handler's closing brace, the next stop is the next handler's start.
+            newCall = inHandler && !oneLine && code->routines[routine].last == stop.line && stop.function == handler
+                   && stop.source == handlerSource;
             if (++stepsInCall > kMaxStops) {
                 calls.last().cut = true;
                 newCall = true;
@@ -319,7 +356,9 @@ private:
                 return next.statement && next.source == control.source && lines.Holds(next.statement->first);
             };
             const Statement& statement = *control.statement;
-            if (said.contains(QStringLiteral("entra en el bucle")) && !said.contains(QStringLiteral("no entra")))
+            const bool entering = (said.contains(QStringLiteral("entra en el bucle")) && !said.contains(QStringLiteral("no entra")))
+                               || said.contains(QStringLiteral("vuelve a entrar en el bucle")); // a do-while's
+            if (entering)
                 QVERIFY2(inside(statement.body), qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
             else if (said.contains(QStringLiteral("entra en el if")) && isTrue)
                 QVERIFY2(inside(statement.then), qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
@@ -328,7 +367,7 @@ private:
             else
                 QVERIFY2(!inside(statement.then) && !inside(statement.otherwise) && !inside(statement.body),
                          qPrintable(where + QStringLiteral(": the run went to ") + Described(next)));
-            if (statement.kind == u"for" || statement.kind == u"while") {
+            if (statement.kind == u"for" || statement.kind == u"while" || statement.kind == u"do") {
                 // The passes: the loop's evaluations since the run came into its lines.
                 int evaluations = 0;
                 for (qsizetype back = before; back >= 0 && ran[back].statement; --back) {
@@ -338,7 +377,10 @@ private:
                         break;
                     evaluations += ran[back] == control;
                 }
-                const int passes = isTrue ? evaluations : evaluations - 1;
+                // A do-while's condition comes after its pass: the first is
+                // evaluated once the first pass has run.
+                const int passes = statement.kind == u"do" ? (isTrue ? evaluations + 1 : evaluations)
+                                                           : (isTrue ? evaluations : evaluations - 1);
                 const QString counted = QStringLiteral("%1 passes ran").arg(passes);
                 if (said.contains(QStringLiteral("no entra en el bucle")))
                     QVERIFY2(passes == 0, qPrintable(where + QStringLiteral(": ") + counted));
