@@ -12,6 +12,7 @@
 //
 // Runs default to 5. The exit status is 0 when both buttons pass.
 #include "frmcadenas.h"
+#include "median.h"
 #include "program.h"
 #include "scriptedsession.h"
 
@@ -28,12 +29,6 @@ namespace {
 constexpr int kShort = 10'000;
 constexpr int kLong = 100 * kShort;
 constexpr double kMaxRatio = 400;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QString Sentence(int length) { return QStringLiteral("Dábale arroz a la zorra el abad ").repeated(length / 32 + 1).left(length); }
 

@@ -17,6 +17,7 @@
 // there). The exit status is 0 when the median ratio is at most 1.5.
 #include "copybuild.h"
 #include "exercisecopy.h"
+#include "median.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,7 +52,10 @@ void Run(const QStringList& command, const QString& folder)
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const bool ended = process.waitForFinished(300'000);
+    if (!ended)
+        process.kill(); // Fail ends the bench at once: nothing is left behind it
+    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         Fail(command.first() + QStringLiteral(" failed: ") + QString::fromUtf8(process.readAll()));
 }
 
@@ -63,8 +67,10 @@ void StartToFirstWindow(const QString& program)
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FIRSTSHOW_LIBRARY));
     process.setProcessEnvironment(environment);
     process.start(program, {});
-    if (!process.waitForFinished(30'000))
+    if (!process.waitForFinished(30'000)) {
+        process.kill();
         Fail(program + QStringLiteral(" showed no window"));
+    }
 }
 
 BuildResult Build(const ExerciseCopy& copy)
@@ -125,12 +131,6 @@ Least LeastOf(const ExerciseCopy& copy, const QString& handlers)
     link.replace(link.indexOf(object), QStringLiteral("least.o"));
     least.link = link;
     return least;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 //
 // Lines default to 32767, runs to 7. The exit status is 0 when the ratio of
 // the medians is at most 2.
+#include "median.h"
 #include "outputarea.h"
 #include "program.h"
 
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr double MaxRatio = 2.0;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Milliseconds until the area shows the lines and the events they raised
 // (painting, screen reader notices) are handled.

@@ -24,6 +24,7 @@
 // the time a student takes to read the selected program's line).
 // Medians; the ratios are printed, not the times.
 #include "debugsession.h"
+#include "median.h"
 #include "miparser.h"
 
 #include <QCoreApplication>
@@ -58,12 +59,6 @@ const CourseProgram& CountLoops()
     if (!program)
         Fail("no countloops in the catalogue");
     return *program;
-}
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 QProcessEnvironment DrivenEnvironment()

@@ -15,6 +15,7 @@
 #include "fakesession.h"
 #include "frmpaso.h"
 #include "frmprueba.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,12 +85,6 @@ double Batch(FakeSession& session, long& k, int steps)
         QApplication::processEvents();
     }
     return double(timer.nsecsElapsed()) / 1000.0 / steps;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -23,7 +23,8 @@ function(course_frame_program name)
   target_compile_options(${name} PRIVATE -g -O0 -Wall -Wextra -fdiagnostics-format=json)
   # What a form, its generated header and the frame's controls include, and
   # no more: the whole of QtCore made the header half as large again and
-  # each file's compile nearly twice as slow to load it.
+  # each file's compile nearly twice as slow to load it. The statement
+  # table's tool precompiles the same for programs built without these.
   target_precompile_headers(${name} PRIVATE
     <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
     <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>

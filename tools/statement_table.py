@@ -123,7 +123,7 @@ class PrecompiledHeaders:
     FORM_HEADERS = ["<QtCore/QString>", "<QtCore/QStringList>", "<QtCore/QVariant>", "<QtWidgets/QApplication>",
                     "<QtWidgets/QWidget>", "<QtWidgets/QLabel>", "<QtWidgets/QLineEdit>",
                     "<QtWidgets/QPushButton>", "<QtWidgets/QPlainTextEdit>", "<QtWidgets/QMessageBox>",
-                    "<memory>", "<vector>"]
+                    "<memory>", "<vector>"]  # those a student's copy precompiles (CourseFrameProgram.cmake)
 
     def __init__(self, index, folder):
         self.index = index
@@ -159,7 +159,7 @@ class PrecompiledHeaders:
             os.replace(path + ".part", path)
 
 
-def parsed(index, headers, path, flags, included):
+def parsed(index, precompiled, path, flags, included):
     """The file's unit, through the shared precompiled headers where they
     serve, else parsed whole from its own includes (as the headers were
     changed since, or the code does not compile), so that the table is the
@@ -170,7 +170,7 @@ def parsed(index, headers, path, flags, included):
         except cindex.TranslationUnitLoadError:
             return None
 
-    pch = headers.path(flags, included)
+    pch = precompiled.path(flags, included)
     through = parse(flags + ["-include-pch", pch]) if pch is not None else None
     if through is not None and not errors_of(through):
         return through
@@ -638,7 +638,7 @@ def main(arguments):
         commands = {os.path.realpath(e["file"]): e for e in json.load(f)}
     program = Program(root, sources)
     index = cindex.Index.create()
-    headers = PrecompiledHeaders(index, os.path.dirname(os.path.abspath(commands_path)))
+    precompiled = PrecompiledHeaders(index, os.path.dirname(os.path.abspath(commands_path)))
     for relative in sources:
         if not relative.endswith(".cpp"):
             continue
@@ -646,7 +646,7 @@ def main(arguments):
         entry = commands.get(path)
         if entry is None:
             sys.exit(f"statement_table.py: no compile command for {relative}")
-        unit = parsed(index, headers, path, *compile_arguments(entry))
+        unit = parsed(index, precompiled, path, *compile_arguments(entry))
         if unit is None:
             sys.exit(f"statement_table.py: libclang cannot read {relative}")
         errors = errors_of(unit)

@@ -185,14 +185,6 @@ private:
     QString folder_;
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    QStringList arguments = application.arguments();
-    if (arguments.size() < 2)
-        qFatal("usage: programsteps_test <program folder> [QtTest options]");
-    ProgramStepsTest test(arguments.takeAt(1));
-    return QTest::qExec(&test, arguments);
-}
+int main(int argc, char** argv) { return RunForProgram<ProgramStepsTest>(argc, argv, "programsteps_test"); }
 
 #include "programsteps_test.moc"

@@ -399,14 +399,6 @@ private:
     int conditions_ = 0;
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    QStringList arguments = application.arguments();
-    if (arguments.size() < 2)
-        qFatal("usage: statements_test <program folder> [QtTest options]");
-    StatementsTest test(arguments.takeAt(1));
-    return QTest::qExec(&test, arguments);
-}
+int main(int argc, char** argv) { return RunForProgram<StatementsTest>(argc, argv, "statements_test"); }
 
 #include "statements_test.moc"

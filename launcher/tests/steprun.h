@@ -128,4 +128,17 @@ inline QStringList Changed(const launcher::StepStop& stop)
     return names;
 }
 
+// main() of a test of one program's runs: "<test> <program folder> [QtTest
+// options]", the test object made with the folder.
+template <class Test>
+int RunForProgram(int argc, char** argv, const char* name)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments();
+    if (arguments.size() < 2)
+        qFatal("usage: %s <program folder> [QtTest options]", name);
+    Test test(arguments.takeAt(1));
+    return QTest::qExec(&test, arguments);
+}
+
 } // namespace steprun
