@@ -29,8 +29,15 @@ function(course_frame_program name)
     <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
     <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
     <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
+  # The linker empties its output before it writes it: a link that fails
+  # would take the last good program with it. It links into a folder of its
+  # own, and the program is put in place whole, once linked.
   set_target_properties(${name} PROPERTIES EXPORT_COMPILE_COMMANDS ON
-                        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+                        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/linked")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:${name}>" "${CMAKE_BINARY_DIR}/${name}.new"
+    COMMAND ${CMAKE_COMMAND} -E rename "${CMAKE_BINARY_DIR}/${name}.new" "${CMAKE_BINARY_DIR}/${name}"
+    VERBATIM)
 
   set(code)
   foreach(source IN LISTS arg_SOURCES)

@@ -131,8 +131,15 @@ QString Sentence(Diagnostic& d, const QStringList& controls, const QString& code
         return QStringLiteral("Aquí hace falta un número y hay un texto: conviértelo con ToInteger (o ToDouble).");
     if (names.size() >= 2 && IsNumberType(names[0]) && IsTextType(names[1]))
         return QStringLiteral("Aquí hace falta un texto y hay un número: conviértelo con NumberText.");
+    // g++ notes the { that the end of the file left open.
     if (first == u"}" && d.message.indexOf(first) < d.message.indexOf(QStringLiteral(" at end of input")))
-        return QStringLiteral("Falta una llave de cierre }: cada { necesita la suya.");
+        return d.declaredLine > 0 && d.declaredFile == d.file
+                   ? QStringLiteral("Falta una llave de cierre }: la { de la línea %1 no tiene la suya.").arg(d.declaredLine)
+                   : QStringLiteral("Falta una llave de cierre }: cada { necesita la suya.");
+    // A definition inside a routine's body: the routine before it was not closed.
+    if (Says(d.message, {"qualified-id in declaration before", "a function-definition is not allowed here",
+                         "una definición de función no se permite aquí"}))
+        return QStringLiteral("Aquí empieza otra rutina, pero la de antes no está cerrada: le falta su llave de cierre }.");
     if (d.fixText == u")" || d.fixText == u"]" || d.fixText == u"}")
         return QStringLiteral("Falta un %1 de cierre en la línea %2.")
             .arg(d.fixText == u"}" ? QStringLiteral("llave }") : QStringLiteral("paréntesis %1").arg(d.fixText))

@@ -281,6 +281,25 @@ void PracticeTest::errorsHaveTheirSentenceAndLine_data()
     // Errors that hide what follows them, each alone.
     QTest::newRow("semicolon") << Changed(QStringLiteral("op1 + op2;"), QStringLiteral("op1 + op2"))
                                << QStringLiteral("Falta un punto y coma al final de la línea 26.") << QStringLiteral("op1 + op2");
+    QTest::newRow("parenthesis") << Changed(QStringLiteral("NumberText(res));"), QStringLiteral("NumberText(res);"))
+                                 << QStringLiteral("Falta un paréntesis ) de cierre en la línea 27.")
+                                 << QStringLiteral("NumberText(res);");
+    // A handler left open: the next one starts inside it, and the file ends
+    // one brace short.
+    const QString open = Changed(QStringLiteral("NumberText(res));\n}"), QStringLiteral("NumberText(res));\n"));
+    QTest::newRow("handler left open")
+        << open << QStringLiteral("Aquí empieza otra rutina, pero la de antes no está cerrada: le falta su llave de cierre }.")
+        << QStringLiteral("void frmSuma::cmdBorrar_Click()");
+    QTest::newRow("brace missing at the end")
+        << open << QStringLiteral("Falta una llave de cierre }: la { de la línea 8 no tiene la suya.")
+        << QStringLiteral("} // namespace suma");
+    QTest::newRow("brace too many")
+        << Changed(QStringLiteral("} // namespace suma"), QStringLiteral("} // namespace suma\n} // sobra"))
+        << QStringLiteral("Sobra esta llave de cierre }: no hay ninguna { abierta que cierre.") << QStringLiteral("} // sobra");
+    QTest::newRow("routine never written")
+        << WithRoutines(QStringLiteral("Int16 Doble(Int16 x);"), QStringLiteral("op1 + op2;"), QStringLiteral("Doble(op1) + op2;"))
+        << QStringLiteral("La rutina Doble está declarada pero no escrita: falta su cuerpo, entre { y }.")
+        << QStringLiteral("Doble(op1) + op2;");
 }
 
 void PracticeTest::errorsHaveTheirSentenceAndLine()
