@@ -5,6 +5,7 @@ function(add_course_form library)
   add_library(${library} STATIC ${ARGN})
   target_link_libraries(${library} PUBLIC frame_form)
   course_code_for_stepping(${library})
+  use_precompiled_qt(${library} STEPPING)
 endfunction()
 
 # course_code_for_stepping(<library>): the course's own code is built so that
@@ -12,9 +13,10 @@ endfunction()
 # information, and no optimisation that moves lines or drops variables. The
 # frame's run time keeps the build type's optimisation. Its compile commands
 # go to build/compile_commands.json, whose flags the statement tables' parser
-# takes (launcher/CMakeLists.txt).
+# takes (launcher/CMakeLists.txt). The sanitizer build steps nothing: its
+# own -O1 runs the programs' long loops several times quicker.
 function(course_code_for_stepping library)
-  target_compile_options(${library} PRIVATE -g -O0)
+  target_compile_options(${library} PRIVATE "$<$<NOT:$<CONFIG:Sanitize>>:-g;-O0>")
   set_target_properties(${library} PROPERTIES EXPORT_COMPILE_COMMANDS ON)
 endfunction()
 
@@ -41,6 +43,8 @@ function(add_course_program name form_library)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/main.cpp.in main.cpp @ONLY)
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${form_library})
+  # main only runs the form: nothing of its own for moc or uic.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
   use_precompiled_qt(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
@@ -58,32 +62,52 @@ function(add_course_test name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN} frame_testing)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  use_precompiled_qt(${name})
+  use_precompiled_qt(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=es_ES.UTF-8;LANG=es_ES.UTF-8")
 endfunction()
 
-# use_precompiled_qt(<target>): the target's sources start from one header of
-# the Qt headers that the frame, the programs' mains, the windows and the
-# tests share, compiled once for the whole tree: most of their compile time
-# is reading Qt. Only for targets compiled at the build type's optimisation,
-# as the header is (the compilers refuse it otherwise); a target still
-# includes what it uses, which a build with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-# checks. The header is made without QtTest's definitions, which name each
-# test's own folders. moc's sources of a target go without it: most are
-# empty, and g++ takes seconds to load the header even into an empty file.
+# use_precompiled_qt(<target> [TESTS | STEPPING]): the target's sources start
+# from one header of Qt's, compiled once for the whole tree: most of their
+# compile time is reading Qt, and loading a larger header than a file needs
+# costs about a second of its own. So there are three:
+#  - by default, what a form, its generated header and the frame's controls
+#    include, for the frame, the windows and the programs' mains;
+#  - TESTS: the whole of QtCore besides, which QtTest includes anyway;
+#  - STEPPING: what a form includes, at the course code's -g -O0 (the
+#    compilers refuse a header made with other optimisation): the headers a
+#    student's copy precompiles (CourseFrameProgram.cmake).
+# A target still includes what it uses, which a build with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks. The headers are made without
+# QtTest's definitions, which name each test's own folders. moc's sources of
+# a target go without it: most are empty, and g++ takes seconds to load the
+# header even into an empty file.
 function(use_precompiled_qt target)
-  if(NOT TARGET precompiled_qt)
-    add_library(precompiled_qt OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_qt.cpp)
-    target_link_libraries(precompiled_qt PRIVATE Qt6::Widgets)
-    set_target_properties(precompiled_qt PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-    target_precompile_headers(precompiled_qt PRIVATE
-      <QtCore/QtCore> <QtGui/QAccessible> <QtWidgets/QApplication> <QtWidgets/QWidget>
-      <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QPlainTextEdit>
-      <QtWidgets/QMessageBox> <QtWidgets/QInputDialog>)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS;STEPPING" "" "")
+  set(form_headers <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
+    <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+    <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
+  set(options)
+  if(arg_TESTS)
+    set(header precompiled_qt_tests)
+    set(headers <QtCore/QtCore> <QtGui/QAccessible> ${form_headers} <QtWidgets/QInputDialog>)
+  elseif(arg_STEPPING AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    set(header precompiled_qt_stepping)
+    set(headers ${form_headers})
+    set(options -g -O0)
+  else()
+    set(header precompiled_qt)
+    set(headers <QtGui/QAccessible> ${form_headers} <QtWidgets/QInputDialog>)
   endif()
-  target_precompile_headers(${target} REUSE_FROM precompiled_qt)
+  if(NOT TARGET ${header})
+    add_library(${header} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_qt.cpp)
+    target_link_libraries(${header} PRIVATE Qt6::Widgets)
+    target_compile_options(${header} PRIVATE ${options})
+    set_target_properties(${header} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_precompile_headers(${header} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${header})
   get_target_property(folder ${target} BINARY_DIR)
   set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
