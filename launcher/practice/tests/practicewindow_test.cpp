@@ -130,9 +130,13 @@ void PracticeWindowTest::studentEditsBuildsAndGoesBack()
     code.moveCursor(QTextCursor::Start);
     for (int i = 0; i < errors.count(); ++i)
         QTest::keyClick(&code, Qt::Key_F8);
-    QCOMPARE(errors.currentRow(), 0);
     QCOMPARE(code.textCursor().blockNumber() + 1, 26);
     QCOMPARE(Announced(), errors.item(0)->text()); // its line said once, with the error
+    QVERIFY(errors.item(0)->font().bold());
+    // Not the list's current item: a screen reader would be told that it
+    // has the focus, and stop reading the code the caret moves in.
+    QCOMPARE(errors.currentRow(), -1);
+    QVERIFY(code.hasFocus());
 
     // Volver al original: asked first; the student's version kept aside.
     Find<QPushButton>(QStringLiteral("cmdOriginal")).click();
