@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The launcher on a real display, worked from the outside as a screen reader
-works it: the filter, the list, a program opened as a process of its own, and
-the code view, over AT-SPI.
+works it: the filter, the list, a program opened as a process of its own, the
+code view, and a student's own copy under Practicar, over AT-SPI. Each
+launcher runs with a temporary HOME, where its copies go.
 
   dbus-run-session -- launcher/tests/launcher_desktop_test.py <folder of the programs>
 

@@ -7,7 +7,8 @@ running and real key presses sent to the window:
 
 Every program built into the folder must have a scenario,
 <program>/tests/speech.json; programs not built yet are left out. One Orca
-serves the whole run; the programs open one after another. Orca's log is
+serves the whole run; the programs open one after another, each with a
+temporary HOME of its own. Orca's log is
 kept in <folder>/../speech_test/orca.log (speech_listen/ when listening).
 
 To hear a program while writing its scenario (key names as in "keys" below,
