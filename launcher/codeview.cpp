@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codeview.h"
 
+#include "announcement.h"
 #include "cpphighlighter.h"
 
 #include <QKeyEvent>
@@ -290,8 +291,11 @@ void CodeView::PaintNote(int line, const QString& text, const QColor& colour)
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(colour);
-    painter.drawText(QRectF(left, shape.top(), viewport()->width(), shape.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("◀ ") + text);
+    // Cut short with "…" where the view ends, rather than mid-letter: the
+    // whole sentence is the line's tooltip and in the list of errors.
+    const qreal room = viewport()->width() - left;
+    painter.drawText(QRectF(left, shape.top(), room, shape.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(bold).elidedText(QStringLiteral("◀ ") + text, Qt::ElideRight, int(room)));
 }
 
 void CodeView::ShowNotes(const QList<LineNote>& notes)
@@ -310,9 +314,20 @@ void CodeView::SetEditable(bool editable)
     setUndoRedoEnabled(editable);
 }
 
+// Editing, a key that takes the caret to another line says the line's
+// number: a screen reader reads the line it comes to, but not which it is.
+// Only keys: the caret put on a compiler's error is said with the error.
+void CodeView::keyPressEvent(QKeyEvent* event)
+{
+    const int line = textCursor().blockNumber();
+    EditKey(event);
+    if (!isReadOnly() && textCursor().blockNumber() != line)
+        Announce(*window(), QStringLiteral("Línea %1").arg(textCursor().blockNumber() + 1));
+}
+
 // Editing: Tab puts spaces up to the next multiple of four columns, Enter
 // starts the new line at the indentation of the one it leaves.
-void CodeView::keyPressEvent(QKeyEvent* event)
+void CodeView::EditKey(QKeyEvent* event)
 {
     if (!isReadOnly() && event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Tab) {
         QTextCursor cursor = textCursor();

@@ -18,7 +18,8 @@ class CppHighlighter;
 //
 // Editable (a student's own copy under Practicar), it keeps all that and
 // adds undo and redo, Tab as four spaces and Enter keeping the line's
-// indentation; the compiler's errors and warnings are marked on their lines.
+// indentation, and says the number of each line a key takes the caret to;
+// the compiler's errors and warnings are marked on their lines.
 class CodeView : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -64,6 +65,7 @@ protected:
 private:
     class LineNumbers;
 
+    void EditKey(QKeyEvent* event);
     void PlaceMargins();
     void PaintLineNumbers(QPaintEvent* event);
     void PaintErrorText();

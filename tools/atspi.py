@@ -21,12 +21,16 @@ def wait_for(what, seconds=30):
     raise TimeoutError("gave up waiting")
 
 
-def application(name):
-    def find():
-        for candidate in pyatspi.Registry.getDesktop(0):
-            if candidate is not None and candidate.name.lower() == name.lower():
-                return candidate
-    return wait_for(find)
+def running(name):
+    """The application of that name on the bus now, or None."""
+    for candidate in pyatspi.Registry.getDesktop(0):
+        if candidate is not None and candidate.name.lower() == name.lower():
+            return candidate
+    return None
+
+
+def application(name, seconds=30):
+    return wait_for(lambda: running(name), seconds)
 
 
 def text_of(node):

@@ -275,7 +275,6 @@ void PracticeMode::Built(const BuildResult& result)
             Said(result.sentence);
             break;
         }
-        ui_.errores->setCurrentRow(-1);
         MoveToError(1); // the caret to the first, said with its line
         ui_.progreso->setText(QStringLiteral("No se ha podido compilar: %1.")
                                   .arg(Counted(errors, QStringLiteral("error"), QStringLiteral("errores"))));
@@ -290,6 +289,7 @@ void PracticeMode::Built(const BuildResult& result)
 void PracticeMode::ShowDiagnostics()
 {
     ui_.errores->clear();
+    errorShown_ = -1;
     for (const Diagnostic& diagnostic : last_.diagnostics) {
         const QString where = diagnostic.file.isEmpty()
                                   ? QString()
@@ -317,19 +317,23 @@ void PracticeMode::MoveToError(int step)
     const int count = ui_.errores->count();
     if (!copy_ || count == 0)
         return;
-    const int row = ui_.errores->currentRow() < 0 ? (step > 0 ? 0 : count - 1)
-                                                 : (ui_.errores->currentRow() + step + count) % count;
-    ui_.errores->setCurrentRow(row);
-    lstErrores_Activated();
+    const int row = errorShown_ < 0 ? (step > 0 ? 0 : count - 1) : (errorShown_ + step + count) % count;
+    lstErrores_Activated(ui_.errores->item(row));
     Announce(*ui_.window, ui_.errores->item(row)->text());
 }
 
-// The caret to the diagnostic's line, in its file.
-void PracticeMode::lstErrores_Activated()
+// The caret to the diagnostic's line, in its file; the diagnostic in bold in
+// the list. Not made the list's current item: Qt tells a screen reader that
+// a list's new current item has the focus, even while the list has not, and
+// Orca would then say it again and stop reading the code the caret is in.
+void PracticeMode::lstErrores_Activated(const QListWidgetItem* item)
 {
-    const QListWidgetItem* item = ui_.errores->currentItem();
-    if (!item)
-        return;
+    errorShown_ = ui_.errores->row(item);
+    for (int row = 0; row < ui_.errores->count(); ++row) {
+        QFont font = ui_.errores->font();
+        font.setBold(row == errorShown_);
+        ui_.errores->item(row)->setFont(font);
+    }
     const QString file = item->data(FileRole).toString();
     if (!file.isEmpty() && file != file_)
         ui_.archivo->setCurrentText(file);

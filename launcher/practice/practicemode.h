@@ -15,6 +15,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace launcher {
@@ -89,7 +90,7 @@ private:
     void Built(const BuildResult& result);
     void ShowDiagnostics();
     void ShowDiagnosticsOfFile();
-    void lstErrores_Activated();
+    void lstErrores_Activated(const QListWidgetItem* item);
 
     PracticeControls ui_;
     SuiteLayout suite_;
@@ -100,6 +101,7 @@ private:
     bool dirty_ = false;       // the file shown has changes not yet saved
     bool loading_ = false;     // the view is being filled, not edited
     bool changedSinceBuild_ = false;
+    int errorShown_ = -1;      // the row of «Errores» whose line the caret went to
     bool openWhenBuilt_ = false;
     CopyBuild build_;
     StudentRun runs_;

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The launcher on a real display, worked from the outside as a screen reader
-works it: the filter, the list, a program opened as a process of its own, and
-the code view, over AT-SPI.
+works it: the filter, the list, a program opened as a process of its own, the
+code view, and a student's own copy under Practicar, over AT-SPI. Each
+launcher runs with a temporary HOME, where its copies go.
 
   dbus-run-session -- launcher/tests/launcher_desktop_test.py <folder of the programs>
 
@@ -11,6 +12,7 @@ Starts its own Xvfb and accessibility bus inside the session bus it is given.
 import csv
 import io
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -30,6 +32,10 @@ import atspi  # noqa: E402  (the buses must be up before pyatspi connects)
 import pyatspi  # noqa: E402
 
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="es_ES.UTF-8")
+ENVIRONMENT.pop("XDG_CONFIG_HOME", None)  # the documents folder follows HOME, a temporary one
+# A student's copy is built by CMake and g++ from scratch on its first
+# Compilar y abrir: minutes on a loaded two-core machine.
+SECONDS_TO_BUILD = 900
 
 
 def shown_rows(tree):
@@ -56,6 +62,11 @@ def column(table, header):
     return [table.getAccessibleAt(r, index).name for r in range(table.nRows)]
 
 
+def line_of(text, offset):
+    """The 1-based line of the text where the offset is."""
+    return text.count("\n", 0, offset) + 1
+
+
 def kill_if_running(pid):
     try:
         os.kill(pid, signal.SIGKILL)
@@ -65,7 +76,10 @@ def kill_if_running(pid):
 
 class LauncherDesktopTest(unittest.TestCase):
     def setUp(self):
-        self.launcher = subprocess.Popen([os.path.join(BIN, "launcher")], env=ENVIRONMENT,
+        # A home of its own: what the launcher keeps there (a student's copy) is the test's.
+        self.home = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
+        self.launcher = subprocess.Popen([os.path.join(BIN, "launcher")], env=dict(ENVIRONMENT, HOME=self.home),
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self.end, self.launcher)
         self.window = atspi.window(atspi.application("launcher"), "frame", "Ejercicios resueltos")
@@ -234,10 +248,64 @@ class LauncherDesktopTest(unittest.TestCase):
         self.status(f"Repetición de una prueba guardada. Paso {len(lines) - 1} de {len(lines)}: cmdEj1_Click, línea 41")
         atspi.press(self.window, "Atrás")
         self.status(f"Repetición de una prueba guardada. Paso {len(lines) - 2} de {len(lines)}: cmdEj1_Click, línea 40")
-        self.assertIsNone(next((a for a in pyatspi.Registry.getDesktop(0)
-                                if a is not None and a.name.lower() == "loopreview"), None))
+        self.assertIsNone(atspi.running("loopreview"))
         code = atspi.text_of(atspi.find(self.window, "text", "Código")).split("\n")
         self.assertIn("++pasos;", code[38])
+
+        atspi.press(self.window, "Salir")
+        self.assertEqual(self.launcher.wait(timeout=15), 0)
+
+    def test_practicar_edits_builds_and_runs_a_copy_and_shows_its_error_on_its_line(self):
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(self.window, "text", "Buscar:")), "suma")
+        atspi.wait_for(lambda: atspi.find(self.window, "check box", "Practicar")).queryAction().doAction(0)
+        folder = os.path.join(self.home, "Documents", "Ejercicios", "suma")
+        self.status(f"Tu versión de Suma, con cambios sin compilar. Está en {folder}.")
+        code = atspi.find(self.window, "text", "Código")
+        self.assertTrue(code.getState().contains(pyatspi.STATE_EDITABLE))
+        original = atspi.wait_for(lambda: atspi.text_of(code) if "op1 + op2;" in atspi.text_of(code) else None)
+
+        # The sum made a product, through the code view's editable text.
+        plus = original.index("op1 + op2;") + len("op1 ")
+        editable = code.queryEditableText()
+        editable.deleteText(plus, plus + 1)
+        editable.insertText(plus, "*", 1)
+        self.status("Tu versión de Suma, con cambios sin guardar.")
+        atspi.press(self.window, "Compilar y abrir")
+        suma = atspi.application("suma", SECONDS_TO_BUILD)
+        pid = suma.get_process_id()
+        self.addCleanup(kill_if_running, pid)  # started detached: not the test's child
+        self.assertIn(os.path.join(folder, "build"), os.readlink(f"/proc/{pid}/exe"))
+        form = atspi.window(suma, "frame", "Sumador")
+        atspi.type_into(atspi.wait_for(lambda: atspi.find(form, "text", "Primer sumando")), "6")
+        atspi.type_into(atspi.find(form, "text", "Segundo sumando"), "7")
+        atspi.press(form, "Sumar")
+        atspi.wait_for(lambda: atspi.text_of(atspi.find(form, "text", "Resultado")) == "42")
+        atspi.press(form, "Salir")
+        atspi.wait_for(lambda: not os.path.exists(f"/proc/{pid}"))
+
+        # A semicolon taken away: nothing opens, the error is on its line.
+        product = atspi.text_of(code)
+        semicolon = product.index("op1 * op2;") + len("op1 * op2")
+        code.queryEditableText().deleteText(semicolon, semicolon + 1)
+        atspi.press(self.window, "Compilar y abrir")
+        sentence = "Falta un punto y coma al final de la línea 26."
+        atspi.wait_for(lambda: atspi.find(self.window, "list item", f"frmsuma.cpp, línea 26: {sentence}"),
+                       SECONDS_TO_BUILD)
+        self.status("No se ha podido compilar: ")
+        self.assertEqual(line_of(atspi.text_of(code), code.queryText().caretOffset), 26)
+        self.assertIsNone(atspi.running("suma"))
+
+        # Volver al original, its question answered: the original text, the student's kept aside.
+        atspi.press(self.window, "Volver al original")
+        question = atspi.wait_for(lambda: atspi.find(atspi.application("launcher"), "alert"))
+        self.assertTrue(pyatspi.findDescendant(
+            question, lambda n: n.getRoleName() == "label" and n.name.startswith("¿Volver al código original de Suma?")))
+        atspi.wait_for(lambda: pyatspi.findDescendant(
+            question, lambda n: n.getRoleName() == "push button" and n.name in ("Sí", "Yes"))).queryAction().doAction(0)
+        self.status("Has vuelto al original. Tu versión está guardada en frmsuma.cpp.anterior.")
+        self.assertEqual(atspi.text_of(code), original)
+        with open(os.path.join(folder, "frmsuma.cpp.anterior"), encoding="utf-8") as aside:
+            self.assertIn("const Int16 res = op1 * op2\n", aside.read())
 
         atspi.press(self.window, "Salir")
         self.assertEqual(self.launcher.wait(timeout=15), 0)

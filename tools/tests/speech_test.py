@@ -7,7 +7,8 @@ running and real key presses sent to the window:
 
 Every program built into the folder must have a scenario,
 <program>/tests/speech.json; programs not built yet are left out. One Orca
-serves the whole run; the programs open one after another. Orca's log is
+serves the whole run; the programs open one after another, each with a
+temporary HOME of its own. Orca's log is
 kept in <folder>/../speech_test/orca.log (speech_listen/ when listening).
 
 To hear a program while writing its scenario (key names as in "keys" below,
@@ -61,8 +62,10 @@ its log ends.
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -89,10 +92,18 @@ class Program:
     """One run of a program on the screen reader's desktop."""
 
     def __init__(self, desktop, folder, name):
+        # A home of its own, which the documents folder follows: what a
+        # program keeps there (the launcher's copy of an exercise) is the run's.
+        self.home = tempfile.mkdtemp(prefix=f"{name}-home-")
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                           LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8")
+                           LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8", HOME=self.home)
+        environment.pop("XDG_CONFIG_HOME", None)
         self.name = name
-        self.process = desktop.open([os.path.join(folder, name)], environment)
+        try:
+            self.process = desktop.open([os.path.join(folder, name)], environment)
+        except BaseException:
+            shutil.rmtree(self.home, ignore_errors=True)
+            raise
 
     def focused_name(self):
         import atspi  # the accessibility bus is up by now
@@ -106,6 +117,7 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
 class SpeechTest(unittest.TestCase):

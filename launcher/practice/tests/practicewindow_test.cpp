@@ -11,6 +11,7 @@
 
 #include "misuse.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +38,14 @@ private:
         if (!widget)
             FixtureMisuse("the launcher has no " + name);
         return *widget;
+    }
+    // What the window last said to a screen reader: its notification shown.
+    QString Announced()
+    {
+        for (QWidget* child : window_->findChildren<QWidget*>())
+            if (child->isVisible() && QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+                return QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+        return {};
     }
     void Picture(const QString& name)
     {
@@ -86,8 +95,13 @@ void PracticeWindowTest::studentEditsBuildsAndGoesBack()
     code.setFocus();
     QTest::keyClick(&code, Qt::Key_Backspace);
     QTest::keyClick(&code, Qt::Key_Return);
+    QCOMPARE(Announced(), QStringLiteral("Línea 27")); // the caret's new line, by its number
     QTest::keyClick(&code, Qt::Key_Tab);
     QTest::keyClicks(&code, QStringLiteral("// otra"));
+    QTest::keyClick(&code, Qt::Key_Up);
+    QCOMPARE(Announced(), QStringLiteral("Línea 26"));
+    QTest::keyClick(&code, Qt::Key_Down);
+    QTest::keyClick(&code, Qt::Key_End);
     QCOMPARE(code.LineText(26), QStringLiteral("    const Int16 res = op1 + op2"));
     QCOMPARE(code.LineText(27), QStringLiteral("        // otra"));
     QVERIFY(Find<QLabel>(QStringLiteral("lblCopia")).text().contains(QStringLiteral("con cambios sin guardar")));
@@ -116,8 +130,13 @@ void PracticeWindowTest::studentEditsBuildsAndGoesBack()
     code.moveCursor(QTextCursor::Start);
     for (int i = 0; i < errors.count(); ++i)
         QTest::keyClick(&code, Qt::Key_F8);
-    QCOMPARE(errors.currentRow(), 0);
     QCOMPARE(code.textCursor().blockNumber() + 1, 26);
+    QCOMPARE(Announced(), errors.item(0)->text()); // its line said once, with the error
+    QVERIFY(errors.item(0)->font().bold());
+    // Not the list's current item: a screen reader would be told that it
+    // has the focus, and stop reading the code the caret moves in.
+    QCOMPARE(errors.currentRow(), -1);
+    QVERIFY(code.hasFocus());
 
     // Volver al original: asked first; the student's version kept aside.
     Find<QPushButton>(QStringLiteral("cmdOriginal")).click();
