@@ -119,10 +119,21 @@ Least LeastOf(const ExerciseCopy& copy, const QString& handlers)
     ninja.start(QStringLiteral("ninja"), {QStringLiteral("-C"), least.folder, QStringLiteral("-t"), QStringLiteral("commands"),
                                           QFileInfo(copy.ProgramPath()).fileName()});
     ninja.waitForFinished();
-    // ": && c++ ... -o suma ... && :", the link's own line.
-    QStringList link = QProcess::splitCommand(QString::fromUtf8(ninja.readAll()).trimmed().section(u'\n', -1));
-    link.removeAll(QStringLiteral(":"));
-    link.removeAll(QStringLiteral("&&"));
+    // ": && c++ ... -o linked/suma ... && cd ... && cmake -E copy ...": the
+    // link's own line, whose compiler's part is the one with the object.
+    QStringList link;
+    QStringList part;
+    for (const QString& word : QProcess::splitCommand(QString::fromUtf8(ninja.readAll()).trimmed().section(u'\n', -1))) {
+        if (word != u"&&") {
+            part << word;
+            continue;
+        }
+        if (part.contains(object))
+            link = part;
+        part.clear();
+    }
+    if (part.contains(object))
+        link = part;
     const qsizetype linked = link.indexOf(QStringLiteral("-o"));
     if (link.isEmpty() || linked < 0 || !link.contains(object))
         Fail(QStringLiteral("no link command for the program"));
