@@ -7,6 +7,17 @@
 # for the launcher to read, and a precompiled header of Qt so that a changed
 # line builds quickly. Beside the program, <name>.statements.json, its
 # statement table, rebuilt from the sources at each build.
+
+# What a form, its generated header and the frame's controls include, and no
+# more: the whole of QtCore made the header half as large again and each
+# file's compile nearly twice as slow to load it. A copy precompiles these;
+# the suite's own course code too (CourseProgram.cmake), and the statement
+# table's tool for programs built without them.
+set(COURSE_FORM_HEADERS
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
+  <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+  <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
+
 function(course_frame_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TITLE;FORM;HEADER" "SOURCES")
   set(CMAKE_CXX_STANDARD 20)
@@ -21,14 +32,7 @@ function(course_frame_program name)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE CourseFrame::frame_form)
   target_compile_options(${name} PRIVATE -g -O0 -Wall -Wextra -fdiagnostics-format=json)
-  # What a form, its generated header and the frame's controls include, and
-  # no more: the whole of QtCore made the header half as large again and
-  # each file's compile nearly twice as slow to load it. The statement
-  # table's tool precompiles the same for programs built without these.
-  target_precompile_headers(${name} PRIVATE
-    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
-    <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
-    <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
+  target_precompile_headers(${name} PRIVATE ${COURSE_FORM_HEADERS})
   # The linker empties its output before it writes it: a link that fails
   # would take the last good program with it. It links into a folder of its
   # own, and the program is put in place whole, once linked.

@@ -1,4 +1,6 @@
 # SPDX-License-Identifier: MIT
+include(${CMAKE_CURRENT_LIST_DIR}/CourseFrameProgram.cmake) # COURSE_FORM_HEADERS
+
 # add_course_form(<library> <sources>...): a program's form, handlers and
 # routines, as a library that both the program and its tests link.
 function(add_course_form library)
@@ -77,7 +79,7 @@ endfunction()
 #  - TESTS: the whole of QtCore besides, which QtTest includes anyway;
 #  - STEPPING: what a form includes, at the course code's -g -O0 (the
 #    compilers refuse a header made with other optimisation): the headers a
-#    student's copy precompiles (CourseFrameProgram.cmake).
+#    student's copy precompiles (COURSE_FORM_HEADERS).
 # A target still includes what it uses, which a build with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks. The headers are made without
 # QtTest's definitions, which name each test's own folders. moc's sources of
@@ -85,9 +87,7 @@ endfunction()
 # header even into an empty file.
 function(use_precompiled_qt target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS;STEPPING" "" "")
-  set(form_headers <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QApplication>
-    <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
-    <QtWidgets/QPlainTextEdit> <QtWidgets/QMessageBox> <memory> <vector>)
+  set(form_headers ${COURSE_FORM_HEADERS})
   set(options)
   if(arg_TESTS)
     set(header precompiled_qt_tests)
