@@ -75,7 +75,9 @@ sys.path.insert(0, TOOLS)
 
 import speech  # noqa: E402
 
-SECONDS_TO_HEAR = 30  # generous: CI shares two cores with the other tests
+# Generous: CI shares two cores with the build and the other tests, and a
+# program started under gdb there was once heard 30 s after its key.
+SECONDS_TO_HEAR = 90
 STEP_FIELDS = {"type", "keys", "pace", "hear", "within", "whole", "once", "focus", "exit", "why"}
 
 
