@@ -76,15 +76,19 @@ endfunction()
 # costs about a second of its own. So there are three:
 #  - by default, what a form, its generated header and the frame's controls
 #    include, for the frame, the windows and the programs' mains;
-#  - TESTS: the whole of QtCore besides, which QtTest includes anyway;
+#  - TESTS: the whole of QtCore besides, which QtTest includes anyway, at
+#    -O0 with the tests that use it: a test's own code needs no optimiser,
+#    which took two of a test's five seconds of compiling;
 #  - STEPPING: what a form includes, at the course code's -g -O0 (the
 #    compilers refuse a header made with other optimisation): the headers a
 #    student's copy precompiles (COURSE_FORM_HEADERS).
 # A target still includes what it uses, which a build with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks. The headers are made without
-# QtTest's definitions, which name each test's own folders. moc's sources of
-# a target go without it: most are empty, and g++ takes seconds to load the
-# header even into an empty file.
+# QtTest's definitions, which name each test's own folders. A test's moc
+# source goes without it: a test's class is moc'ed into its own .moc, which
+# its source includes, so the file is empty, and g++ takes a second to load
+# the header even into an empty file. Elsewhere moc's source holds the
+# classes of the target's headers, and starts from the header like the rest.
 function(use_precompiled_qt target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS;STEPPING" "" "")
   set(form_headers ${COURSE_FORM_HEADERS})
@@ -92,6 +96,9 @@ function(use_precompiled_qt target)
   if(arg_TESTS)
     set(header precompiled_qt_tests)
     set(headers <QtCore/QtCore> <QtGui/QAccessible> ${form_headers} <QtWidgets/QInputDialog>)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+      set(options -O0)
+    endif()
   elseif(arg_STEPPING AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     set(header precompiled_qt_stepping)
     set(headers ${form_headers})
@@ -108,7 +115,37 @@ function(use_precompiled_qt target)
     target_precompile_headers(${header} PRIVATE ${headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${header})
-  get_target_property(folder ${target} BINARY_DIR)
-  set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  if(arg_TESTS)
+    target_compile_options(${target} PRIVATE ${options})
+    get_target_property(folder ${target} BINARY_DIR)
+    set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
+# moc_reads_project_headers(): every target that automoc serves runs moc
+# through cmake/moc-project-headers, which keeps moc from reading Qt's and the
+# system's headers again for every class. The generated code is the same but
+# for includes of Qt's own headers, which the class's header includes anyway.
+function(moc_reads_project_headers)
+  get_target_property(real_moc Qt6::moc IMPORTED_LOCATION)
+  set(moc ${PROJECT_BINARY_DIR}/moc-project-headers)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-project-headers.in ${moc} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_automoc_executable(${PROJECT_SOURCE_DIR} ${moc})
+endfunction()
+
+function(set_automoc_executable directory moc)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${moc})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    set_automoc_executable(${subdirectory} ${moc})
+  endforeach()
 endfunction()

@@ -5,7 +5,7 @@
 # ./run installs what building and running the suite needs; ./test also the
 # tools its tests use.
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libgl-dev
           # Qt Designer's form loader, which the forms test links: configuring needs it
           qt6-tools-dev libqt6opengl6-dev
           # at run time: Qt's X11 platform, its Spanish texts and the pinned fonts
