@@ -77,8 +77,9 @@ endfunction()
 #  - by default, what a form, its generated header and the frame's controls
 #    include, for the frame, the windows and the programs' mains;
 #  - TESTS: the whole of QtCore besides, which QtTest includes anyway, at
-#    -O0 with the tests that use it: a test's own code needs no optimiser,
-#    which took two of a test's five seconds of compiling;
+#    -Og with the tests that use it: a test compiles a second quicker than at
+#    -O2, and its own loops (LoopReview's sixteen thousand rows) still run
+#    nearly three times as fast as at -O0;
 #  - STEPPING: what a form includes, at the course code's -g -O0 (the
 #    compilers refuse a header made with other optimisation): the headers a
 #    student's copy precompiles (COURSE_FORM_HEADERS).
@@ -97,7 +98,7 @@ function(use_precompiled_qt target)
     set(header precompiled_qt_tests)
     set(headers <QtCore/QtCore> <QtGui/QAccessible> ${form_headers} <QtWidgets/QInputDialog>)
     if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
-      set(options -O0)
+      set(options -Og)
     endif()
   elseif(arg_STEPPING AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     set(header precompiled_qt_stepping)
