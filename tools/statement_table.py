@@ -200,11 +200,15 @@ class Program:
         self.root = root
         self.own = {os.path.realpath(os.path.join(root, s)): s for s in sources}
         self.sources = {}
+        self.relatives = {}  # by the name libclang gives: resolving it costs more than the walk
 
     def relative(self, location):
         if location.file is None:
             return None
-        return self.own.get(os.path.realpath(location.file.name))
+        name = location.file.name
+        if name not in self.relatives:
+            self.relatives[name] = self.own.get(os.path.realpath(name))
+        return self.relatives[name]
 
     def source(self, relative):
         if relative not in self.sources:
