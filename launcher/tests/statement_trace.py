@@ -88,6 +88,9 @@ def depth(frame):
 gdb.execute("set debuginfod enabled off")
 gdb.execute("set pagination off")
 gdb.execute("set confirm off")
+# Left in place while the program is stopped: gdb otherwise takes out and puts
+# back every line's breakpoint at each of the thousands of stops.
+gdb.execute("set breakpoint always-inserted on")
 gdb.execute("starti", to_string=True)  # loaded where it runs: the line tables' addresses are its own
 lines = {}
 addresses = set()
