@@ -672,7 +672,7 @@ void ValuesTest::errorsExplainTheirCauseWithTheirValues_data()
         "IntDiv(-32768, -1) = 32768, que no cabe en " + int16);
     row("mixed widths widen to 32 bits", [] { Int16(30000) * Int32(100000); }, overflow,
         "30000 × 100000 = 3000000000, que no cabe en " + int32);
-    row("a 32-bit value stored in 16 bits", [] { static_cast<Int16>(Int32(40000)); }, overflow,
+    row("a 32-bit value stored in 16 bits", [] { (void)static_cast<Int16>(Int32(40000)); }, overflow,
         "40000 no cabe en " + int16);
     row("a double that rounds out of range", [] { Int16(32767.5); }, overflow,
         "32767,5 se redondea a 32768, que no cabe en " + int16);

@@ -31,7 +31,7 @@ struct StepStop {
     QString source;   // relative to the source tree, as in CourseProgram::sources, e.g. "suma/frmsuma.cpp"
     int line = 0;     // 1-based
     QList<StepVariable> variables; // parameters then locals of that routine; form controls not listed
-    QString happened; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
+    QString happened = {}; // "Qué ha pasado": what the line just run did, in one sentence; may be empty
     QStringList told = {}; // the variables whose new value "happened" gives: not said again
     QString watchChange = {}; // when a watched variable's change stopped the run: «suma pasa de 6 a 10.»
 };

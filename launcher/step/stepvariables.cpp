@@ -137,8 +137,12 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         activations_.removeLast();
     handlerStarts_ = false;
     const bool known = !activations_.isEmpty() && activations_.last().frame == frame;
-    if (!known)
-        activations_.append({frame, stop.function});
+    if (!known) {
+        Activation entered;
+        entered.frame = frame;
+        entered.function = stop.function;
+        activations_.append(entered);
+    }
     Activation& call = activations_.last();
     ++call.clock;
     // Salir de la rutina comes back in the middle of the caller's line.

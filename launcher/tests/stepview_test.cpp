@@ -10,6 +10,7 @@
 #include "frmpaso.h"
 #include "frmprueba.h"
 #include "frmvalor.h"
+#include "misuse.h"
 
 #include "scriptedsession.h"
 
@@ -141,7 +142,8 @@ public:
         Find<QLineEdit>(*this, "txtBuscar")->setText(QStringLiteral("sumador"));
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        if (!QTest::qWaitForWindowActive(this))
+            FixtureMisuse("the launcher's window never became active");
     }
 
     QPointer<FakeSession> session;
