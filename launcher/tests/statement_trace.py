@@ -91,6 +91,9 @@ gdb.execute("set confirm off")
 # Left in place while the program is stopped: gdb otherwise takes out and puts
 # back every line's breakpoint at each of the thousands of stops.
 gdb.execute("set breakpoint always-inserted on")
+# Only the program's own code is traced: the shared libraries' symbols, Qt's
+# above all, would take longer to read than the run.
+gdb.execute("set auto-solib-add off")
 gdb.execute("starti", to_string=True)  # loaded where it runs: the line tables' addresses are its own
 lines = {}
 addresses = set()
