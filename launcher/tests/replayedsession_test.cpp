@@ -25,6 +25,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A command's time limit counts from its writing, the first one's included,
+// which waits on the fake gdb's start: on a loaded machine, under the
+// sanitizers, that alone took more than half a second. Where the time running
+// out is the fault, this is how long the test waits for it.
+constexpr auto kFaultLimit = 5s;
+constexpr int kUnavailableWithin = 30000; // ms
+
 const CourseProgram& Suma()
 {
     const CourseProgram* found = FindCourseProgram(QStringLiteral("suma"));
@@ -192,11 +199,11 @@ private slots:
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STEP_DRIVER));
         environment.insert(QStringLiteral("STEP_DRIVER_ACTIONS"), QStringLiteral("cmdSalir"));
         session.SetProgramEnvironment(environment);
-        session.SetTimeLimit(1500ms);
+        session.SetTimeLimit(kFaultLimit);
         QSignalSpy unavailable(&session, &DebugSession::Unavailable);
         QSignalSpy ended(&session, &DebugSession::Ended);
         session.Start();
-        QVERIFY(unavailable.wait(10000));
+        QVERIFY(unavailable.wait(kUnavailableWithin));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(Descendants(), QList<pid_t>());
     }
@@ -237,12 +244,12 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         ProcessWatch processes;
         DebugSession session(Suma(), SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
-        session.SetTimeLimit(500ms);
+        session.SetTimeLimit(kFaultLimit);
         QSignalSpy unavailable(&session, &DebugSession::Unavailable);
         QSignalSpy ended(&session, &DebugSession::Ended);
         QSignalSpy paused(&session, &DebugSession::Paused);
         session.Start();
-        QVERIFY(unavailable.wait(10000));
+        QVERIFY(unavailable.wait(kUnavailableWithin));
         QCOMPARE(unavailable.size(), 1);
         QCOMPARE(unavailable.at(0).at(0).toString(), sentence);
         QCOMPARE(ended.size(), 0);
