@@ -137,12 +137,8 @@ void CallTracker::Describe(StepStop& stop, const mi::Value& answer)
         activations_.removeLast();
     handlerStarts_ = false;
     const bool known = !activations_.isEmpty() && activations_.last().frame == frame;
-    if (!known) {
-        Activation entered;
-        entered.frame = frame;
-        entered.function = stop.function;
-        activations_.append(entered);
-    }
+    if (!known)
+        activations_.append({frame, stop.function});
     Activation& call = activations_.last();
     ++call.clock;
     // Salir de la rutina comes back in the middle of the caller's line.

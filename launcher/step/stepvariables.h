@@ -52,11 +52,11 @@ private:
     struct Activation {
         quint64 frame = 0; // its stack pointer: a deeper call's is lower
         QString function;
-        int line = 0;                   // where it last stood
-        int clock = 0;                  // counts the stops of this call
-        QHash<int, int> lineRunAt;      // line -> the stop when it last ran
-        QHash<QString, int> enteredAt;  // block -> the stop when it was entered
-        QHash<QString, QString> values; // as shown at the last stop
+        int line = 0;                        // where it last stood
+        int clock = 0;                       // counts the stops of this call
+        QHash<int, int> lineRunAt = {};      // line -> the stop when it last ran
+        QHash<QString, int> enteredAt = {};  // block -> the stop when it was entered
+        QHash<QString, QString> values = {}; // as shown at the last stop
         bool HasRunSince(int firstLine, int since) const;
     };
 
