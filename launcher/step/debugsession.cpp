@@ -115,6 +115,8 @@ struct DebugSession::State {
 
     void Dispatch(const mi::Record& record)
     {
+        if (phase == Phase::Ending)
+            return; // what gdb tells of the end it was asked for
         switch (record.type) {
         case mi::Record::Type::ExecAsync:
             if (record.klass == u"stopped")
@@ -583,8 +585,14 @@ struct DebugSession::State {
             gdb.Exit(std::chrono::seconds(1));
             return;
         }
+        const bool running = phase == Phase::Running || phase == Phase::Stepping;
         phase = Phase::Ending;
         inferior.Kill(); // first: gdb would let an attached program go on
+        // gdb quits by detaching from the program it attached to. Detaching
+        // from threads that are dying, gdb 13 fails an assertion and dumps
+        // core where the launcher runs: it sees the program end first.
+        if (running)
+            gdb.AwaitRecord(u"thread-group-exited", std::chrono::seconds(1));
         gdb.Exit(std::chrono::seconds(3));
         inferior.Reap();
         phase = Phase::Ended;

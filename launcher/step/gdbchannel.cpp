@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gdbchannel.h"
 
+#include <QDeadlineTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -107,6 +108,18 @@ void GdbChannel::Exit(std::chrono::milliseconds grace)
         gdb_.kill();
         gdb_.waitForFinished(1000);
     }
+}
+
+bool GdbChannel::AwaitRecord(QStringView klass, std::chrono::milliseconds limit)
+{
+    bool told = false;
+    const QMetaObject::Connection watching = connect(this, &GdbChannel::AsyncRecord, this,
+                                                     [&](const mi::Record& record) { told |= record.klass == klass; });
+    const QDeadlineTimer deadline(limit);
+    while (!told && IsRunning() && !deadline.hasExpired())
+        gdb_.waitForReadyRead(int(deadline.remainingTime())); // readyRead reads it
+    disconnect(watching);
+    return told;
 }
 
 void GdbChannel::Read()

@@ -47,6 +47,9 @@ public:
 
     // gdb asked to exit; killed when it has not within the time given.
     void Exit(std::chrono::milliseconds grace);
+    // Waits, within the time given, until gdb tells an async record of this
+    // class (e.g. "thread-group-exited"); whether it did.
+    bool AwaitRecord(QStringView klass, std::chrono::milliseconds limit);
     bool IsRunning() const { return gdb_.state() != QProcess::NotRunning; }
     qint64 ProcessId() const { return gdb_.processId(); }
 

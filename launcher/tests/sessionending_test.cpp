@@ -46,6 +46,14 @@ bool Ended(pid_t pid)
     return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(')').value(1).startsWith(" Z");
 }
 
+// The process's state letter from /proc: 'S' asleep, 't' held by its tracer...
+char State(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').value(1) : QByteArray();
+    return fields.size() > 1 ? fields[1] : '?';
+}
+
 QString Command(pid_t pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -169,6 +177,40 @@ private slots:
             QVERIFY(Ended(run.program));
         }
         QCOMPARE(Watch().staleSignals, 0);
+        QCOMPARE(Descendants(), QList<pid_t>());
+    }
+
+    // Stopping a run paused at a line, or whose program runs between two
+    // handlers: gdb quits cleanly either way. (Quitting detaches it from
+    // the program; from threads that were dying, gdb 13 once failed an
+    // assertion and dumped core in the launcher's folder.)
+    void stoppingEndsGdbCleanly_data()
+    {
+        QTest::addColumn<bool>("handlerEnded");
+        QTest::newRow("paused at a line") << false;
+        QTest::newRow("program between handlers") << true;
+    }
+
+    void stoppingEndsGdbCleanly()
+    {
+        QFETCH(bool, handlerEnded);
+        QTemporaryDir folder;
+        const QString log = folder.filePath(QStringLiteral("mi.log"));
+        qputenv("COURSE_GDB_MI_LOG", log.toLocal8Bit());
+        {
+            PausedSuma run;
+            qunsetenv("COURSE_GDB_MI_LOG");
+            if (handlerEnded) {
+                run.session.Continue();
+                QTRY_COMPARE_WITH_TIMEOUT(State(run.program), 'S', 10000); // in its event loop, not held by gdb
+            }
+            run.session.Stop();
+            QVERIFY(Ended(run.program));
+        }
+        QFile conversation(log);
+        QVERIFY(conversation.open(QIODevice::ReadOnly));
+        const QByteArray said = conversation.readAll();
+        QVERIFY2(!said.contains("internal-error"), said.right(2000).constData());
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
