@@ -234,10 +234,11 @@ class ScreenReaderDesktop:
     def orca_running(self):
         return self.orca.poll() is None
 
-    def open(self, command, environment):
-        """Starts a program once Orca has dealt with all that came before,
-        and gives its window the focus, as a desktop does, once the program
-        is on the accessibility bus. Openbox focuses a new window as it maps
+    def open(self, command, environment, messages=subprocess.DEVNULL):
+        """Starts a program once Orca has dealt with all that came before
+        (its stderr going to messages, a file), and gives its window the
+        focus, as a desktop does, once the program is on the accessibility
+        bus. Openbox focuses a new window as it maps
         it, and a Qt program joins the bus a moment after it shows: when the
         focus came first, nobody told Orca, and the window is silent. Then
         it is given the focus again, as a student would by leaving it and
@@ -245,7 +246,7 @@ class ScreenReaderDesktop:
         self.speech.wait_until_idle(seconds=self.seconds)
         self.speech.read()
         events = len(self.speech.events)
-        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=messages)
         try:
             window = wait_until(lambda: shown_windows(process.pid)[:1], self.seconds,
                                 lambda: f"no window of {command[0]} showed")[0]

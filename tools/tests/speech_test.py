@@ -101,11 +101,19 @@ class Program:
                            LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8", HOME=self.home)
         environment.pop("XDG_CONFIG_HOME", None)
         self.name = name
+        # What it writes to stderr (the launcher's gdb warnings among it),
+        # kept beside Orca's log for a failure's report.
+        self.messages_path = os.path.join(desktop.folder, name + ".err")
         try:
-            self.process = desktop.open([os.path.join(folder, name)], environment)
+            with open(self.messages_path, "w") as messages:
+                self.process = desktop.open([os.path.join(folder, name)], environment, messages)
         except BaseException:
             shutil.rmtree(self.home, ignore_errors=True)
             raise
+
+    def messages(self):
+        with open(self.messages_path, errors="replace") as messages:
+            return messages.read()[-3000:] or "(nothing)"
 
     def focused_name(self):
         import atspi  # the accessibility bus is up by now
@@ -162,7 +170,8 @@ class SpeechTest(unittest.TestCase):
                 if heard is None:
                     orca = "" if self.desktop.orca_running() else "Orca has stopped; "
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
-                              f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()})")
+                              f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()}\n"
+                              f"{program} wrote to stderr, {running.messages_path}:\n{running.messages()})")
                 transcript += heard
             if "whole" in step:
                 log.wait_until_idle()
