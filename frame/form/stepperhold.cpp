@@ -13,6 +13,7 @@
 
 namespace {
 
+// The launcher's socket, until the release has been read.
 int& StepperSocket()
 {
     static int fd = [] {
@@ -26,11 +27,18 @@ int& StepperSocket()
 
 // One byte each way: the program's offer, the launcher's release. A launcher
 // that has gone reads as a release: the program then runs as it would alone.
-void OfferAndWait(int fd)
+void Offer(int fd)
 {
+    static bool offered = false;
+    if (std::exchange(offered, true))
+        return;
     const char offer = 'h';
     while (::send(fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
     }
+}
+
+void WaitForRelease(int fd)
+{
     char release = 0;
     while (::read(fd, &release, 1) < 0 && errno == EINTR) {
     }
@@ -47,7 +55,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(this, [this] { // once this paint is on the screen
-                WaitForStepper();
+                if (StepperSocket() >= 0)
+                    Offer(StepperSocket());
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -62,7 +71,8 @@ void WaitForStepper()
     int& fd = StepperSocket();
     if (fd < 0)
         return;
-    OfferAndWait(std::exchange(fd, -1));
+    Offer(fd);
+    WaitForRelease(std::exchange(fd, -1));
 }
 
 void OfferToStepperOncePainted(QWidget& window)

@@ -188,17 +188,22 @@ struct DebugSession::State {
         });
     }
 
-    // gdb takes hold of the program once both are ready: the program waiting
-    // before its first handler, gdb with the breakpoints and skips set.
+    // gdb takes hold of the program once both are ready: the program's window
+    // up, gdb with the breakpoints and skips set.
     void Attach()
     {
         if (!offered || !prepared || phase != Phase::Starting)
             return;
         phase = Phase::Attaching;
-        Send("-target-attach " + QByteArray::number(inferior.Id()), {}, [this](const QString&) { Fail(NoTracing()); });
+        Send("-target-attach " + QByteArray::number(inferior.Id()), {}, [this](const QString&) {
+            if (inferior.HasEnded()) // closed before gdb took hold of it: an end, not a refusal
+                return inferior.Reap();
+            Fail(NoTracing());
+        });
     }
 
-    // gdb holds the program (stopped where it waits): the C++ library's
+    // gdb holds the program (stopped in its event loop, or where it waits
+    // before its first handler): the C++ library's
     // symbols, for the run-time errors' catchpoint, then the program runs
     // its handlers, each stopping at its breakpoint.
     void Attached()
