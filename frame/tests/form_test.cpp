@@ -23,6 +23,9 @@
 
 #include <functional>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 // In a fresh process: a fixture worked wrongly, which must stop the process
 // with its own message before anything comes after it.
 const FreshProcessTask misuse("misuse", [](const QString& which) {
@@ -59,6 +62,37 @@ const FreshProcessTask textBoxMenu("text box menu", [](const QString&) {
     return actions.join(u'|');
 });
 
+// In a fresh process, whose first handler has not run yet: the program
+// under "Paso a paso", with this task as the launcher at the socket's other
+// end. The window offers the program once painted and goes on answering
+// (a timer fires after the offer); the first handler runs once released.
+const FreshProcessTask stepperHold("stepper hold", [](const QString&) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        FixtureMisuse(QStringLiteral("no socket pair"));
+    const int launcher = ends[0];
+    ScriptedSession session;
+    qputenv("COURSE_STEPPER_FD", QByteArray::number(ends[1]));
+    QWidget form;
+    form.show();
+    OfferToStepperOncePainted(form);
+    char offer = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (::recv(launcher, &offer, 1, MSG_DONTWAIT) != 1 && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    QTest::qWait(50);
+    const char release = 'g';
+    ::send(launcher, &release, 1, 0);
+    bool ran = false;
+    RunHandler(form, [&ran] { ran = true; });
+    return QStringLiteral("offer %1, answered after it %2, handler ran %3")
+        .arg(QChar(offer))
+        .arg(answered ? u"yes" : u"no", ran ? u"yes" : u"no");
+});
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -84,6 +118,7 @@ private slots:
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
     void textBoxMenuSpeaksSpanishBeforeAnyDialog();
+    void stepperHoldOffersAtFirstPaintAndWaitsAtFirstHandler();
 
     void escapeClosesMessageBoxAndCancelsPrompt();
     void keysThatPressAFocusedButton_data();
@@ -309,6 +344,11 @@ void FormTest::textBoxMenuSpeaksSpanishBeforeAnyDialog()
 {
     const QString actions = RunInFreshProcess("text box menu");
     QVERIFY2(actions.startsWith(QStringLiteral("Deshacer|Rehacer|Cortar|Copiar|Pegar")), qPrintable(actions));
+}
+
+void FormTest::stepperHoldOffersAtFirstPaintAndWaitsAtFirstHandler()
+{
+    QCOMPARE(RunInFreshProcess("stepper hold"), QStringLiteral("offer h, answered after it yes, handler ran yes"));
 }
 
 void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()
