@@ -10,9 +10,9 @@ ctest):
 The launcher runs on a virtual display with the accessibility bus; CountLoops
 is selected. Each round opens it with Abrir (then ends it) and with Paso a
 paso (then Terminar, and the time a student takes to come back to the
-button, during which the launcher makes gdb ready again). The first Paso a
-paso, with gdb made ready by the selection, is given apart from the later
-ones, after Terminar. Medians; the ratios are printed, not the times.
+button, during which the launcher makes gdb and the program ready again).
+The first Paso a paso, made ready by the selection, is given apart from the
+later ones, after Terminar. Medians; the ratios are printed, not the times.
 Target: at most 1.5 times Abrir.
 """
 import os

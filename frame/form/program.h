@@ -54,10 +54,10 @@ int RunProgram(int argc, char** argv, const QString& programName)
 {
     QApplication application(argc, argv);
     SetUpRunTime(programName);
+    WaitForStepper(); // under "Paso a paso", gdb holds the program first
     Form form;
     if (const std::optional<int> ended = LoadForm(form))
         return *ended;
     form.show();
-    OfferToStepperOncePainted(form);
     return application.exec();
 }

@@ -5,7 +5,6 @@
 #include "announcement.h"
 #include "outputarea.h"
 #include "runtimeerror.h"
-#include "stepperhold.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ void EndProgram() { throw ProgramEnd{0}; }
 
 std::optional<int> RunHandler(QWidget& form, const std::function<void()>& handler)
 {
-    WaitForStepper(); // under "Paso a paso", gdb holds the program first
     const SteppingAside aside(form);
     Announcement announcement(form);
     try {

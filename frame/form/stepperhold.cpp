@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stepperhold.h"
 
-#include <QEvent>
-#include <QMetaObject>
-#include <QWidget>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -27,56 +24,22 @@ int& StepperSocket()
 
 // One byte each way: the program's offer, the launcher's release. A launcher
 // that has gone reads as a release: the program then runs as it would alone.
-void Offer(int fd)
+void OfferAndWait(int fd)
 {
-    static bool offered = false;
-    if (std::exchange(offered, true))
-        return;
     const char offer = 'h';
     while (::send(fd, &offer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) { // a launcher gone: no SIGPIPE
     }
-}
-
-void WaitForRelease(int fd)
-{
     char release = 0;
     while (::read(fd, &release, 1) < 0 && errno == EINTR) {
     }
     ::close(fd);
 }
 
-class FirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { // once this paint is on the screen
-                if (StepperSocket() >= 0)
-                    Offer(StepperSocket());
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void WaitForStepper()
 {
     int& fd = StepperSocket();
-    if (fd < 0)
-        return;
-    Offer(fd);
-    WaitForRelease(std::exchange(fd, -1));
-}
-
-void OfferToStepperOncePainted(QWidget& window)
-{
-    if (StepperSocket() >= 0)
-        window.installEventFilter(new FirstPaint(&window));
+    if (fd >= 0)
+        OfferAndWait(std::exchange(fd, -1));
 }

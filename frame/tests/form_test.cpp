@@ -21,7 +21,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -62,35 +65,29 @@ const FreshProcessTask textBoxMenu("text box menu", [](const QString&) {
     return actions.join(u'|');
 });
 
-// In a fresh process, whose first handler has not run yet: the program
-// under "Paso a paso", with this task as the launcher at the socket's other
-// end. The window offers the program once painted and goes on answering
-// (a timer fires after the offer); the first handler runs once released.
+// In a fresh process, whose program has not waited yet: the program under
+// "Paso a paso", with a thread playing the launcher at the socket's other
+// end. WaitForStepper offers the program and returns only once released;
+// after that it waits no more.
 const FreshProcessTask stepperHold("stepper hold", [](const QString&) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
         FixtureMisuse(QStringLiteral("no socket pair"));
-    const int launcher = ends[0];
-    ScriptedSession session;
     qputenv("COURSE_STEPPER_FD", QByteArray::number(ends[1]));
-    QWidget form;
-    form.show();
-    OfferToStepperOncePainted(form);
+    std::atomic<bool> released = false;
     char offer = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (::recv(launcher, &offer, 1, MSG_DONTWAIT) != 1 && waited.elapsed() < 10000)
-        QTest::qWait(10);
-    bool answered = false;
-    QTimer::singleShot(0, [&answered] { answered = true; });
-    QTest::qWait(50);
-    const char release = 'g';
-    ::send(launcher, &release, 1, 0);
-    bool ran = false;
-    RunHandler(form, [&ran] { ran = true; });
-    return QStringLiteral("offer %1, answered after it %2, handler ran %3")
-        .arg(QChar(offer))
-        .arg(answered ? u"yes" : u"no", ran ? u"yes" : u"no");
+    std::thread launcher([&] {
+        ::read(ends[0], &offer, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // gdb attaching
+        released = true;
+        const char release = 'g';
+        ::send(ends[0], &release, 1, 0);
+    });
+    WaitForStepper();
+    const bool waitedForRelease = released;
+    launcher.join();
+    WaitForStepper(); // at once
+    return QStringLiteral("offer %1, waited for the release %2").arg(QChar(offer)).arg(waitedForRelease ? u"yes" : u"no");
 });
 
 class FormTest : public QObject {
@@ -118,7 +115,7 @@ private slots:
     void messageBoxIsTitledWithTheProgramAndSaysAceptar();
     void inputPromptGivesTheTypedTextOrEmptyOnCancel();
     void textBoxMenuSpeaksSpanishBeforeAnyDialog();
-    void stepperHoldOffersAtFirstPaintAndWaitsAtFirstHandler();
+    void stepperHoldOffersAndWaitsForTheRelease();
 
     void escapeClosesMessageBoxAndCancelsPrompt();
     void keysThatPressAFocusedButton_data();
@@ -346,9 +343,9 @@ void FormTest::textBoxMenuSpeaksSpanishBeforeAnyDialog()
     QVERIFY2(actions.startsWith(QStringLiteral("Deshacer|Rehacer|Cortar|Copiar|Pegar")), qPrintable(actions));
 }
 
-void FormTest::stepperHoldOffersAtFirstPaintAndWaitsAtFirstHandler()
+void FormTest::stepperHoldOffersAndWaitsForTheRelease()
 {
-    QCOMPARE(RunInFreshProcess("stepper hold"), QStringLiteral("offer h, answered after it yes, handler ran yes"));
+    QCOMPARE(RunInFreshProcess("stepper hold"), QStringLiteral("offer h, waited for the release yes"));
 }
 
 void FormTest::inputPromptGivesTheTypedTextOrEmptyOnCancel()

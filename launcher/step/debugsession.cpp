@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace launcher {
@@ -57,9 +58,14 @@ struct DebugSession::State {
     QSet<QString> handlerBreakpoints;
     QString errorCatchpoint;
     SteppedProgram inferior;
-    bool offered = false;  // the program waits before its first handler
-    bool gdbStarted = false;
+    bool launched = false; // gdb and the program started
+    bool offered = false;  // the program waits, before its window is made
     bool prepared = false; // gdb has read the program, its breakpoints and skips set
+    bool attachSent = false;
+    bool held = false;     // gdb holds the program, which waits for Start to release it
+    bool endedEarly = false; // the program ended while it waited for Start
+    std::optional<mi::Value> heldStop; // where gdb stopped it since, if it did
+    bool quitting = false;
     int exitStatus = 0;
     QString unavailable; // why stepping cannot go on, once known
     CallTracker calls;
@@ -94,10 +100,13 @@ struct DebugSession::State {
             Attach();
         });
         QObject::connect(&inferior, &SteppedProgram::Finished, &self, [this](int status) {
-            if (phase != Phase::Starting && phase != Phase::Attaching)
+            if (phase != Phase::Idle && phase != Phase::Starting && phase != Phase::Attaching)
                 return; // gdb, holding it, tells its end
-            exitStatus = status; // it ended before any handler ran (a load handler ending it)
-            End(); // gdb's end says Ended
+            exitStatus = status; // it ended (killed) before gdb held it
+            if (phase == Phase::Idle)
+                endedEarly = true; // said at Start
+            else
+                End(); // gdb's end says Ended
         });
     }
 
@@ -115,12 +124,16 @@ struct DebugSession::State {
 
     void Dispatch(const mi::Record& record)
     {
-        if (phase == Phase::Ending)
+        if (quitting || phase == Phase::Ending)
             return; // what gdb tells of the end it was asked for
         switch (record.type) {
         case mi::Record::Type::ExecAsync:
-            if (record.klass == u"stopped")
-                phase == Phase::Attaching ? Attached() : Stopped(record.results);
+            if (record.klass != u"stopped")
+                break;
+            if (phase == Phase::Idle && held) // a signal, say, before Start: told at Start
+                heldStop = record.results;
+            else
+                phase == Phase::Attaching || phase == Phase::Idle ? Attached() : Stopped(record.results);
             break;
         case mi::Record::Type::NotifyAsync:
             if (record.klass == u"breakpoint-deleted") // a watched variable's call has returned
@@ -131,30 +144,43 @@ struct DebugSession::State {
         }
     }
 
-    // The program starts at once, as "Abrir" starts it, and gdb takes hold
-    // of it as soon as both are ready.
+    // The program released: at once when gdb already holds it (prepared
+    // ahead), else once gdb has taken hold of it.
     void Start()
     {
         phase = Phase::Starting;
         if (!unavailable.isEmpty()) // found while preparing
             return Fail(std::exchange(unavailable, {}));
-        if (!gdbStarted && QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+        if (endedEarly)
+            return End();
+        if (!launched)
+            return Launch();
+        if (held)
+            return Release();
+        if (attachSent)
+            phase = Phase::Attaching; // Attached releases it
+    }
+
+    // gdb and the program started, the program as "Abrir" starts it; it
+    // waits before its window is made, and gdb takes hold of it as soon as
+    // both are ready. A failure found before Start is said at Start.
+    void Launch()
+    {
+        if (std::exchange(launched, true))
+            return;
+        const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdbPath.isEmpty())
             return Fail(NoGdb());
         if (!inferior.Start(layout.ProgramPath(program), environment))
             return Fail(QStringLiteral("No se puede abrir %1.").arg(layout.ProgramPath(program)));
-        Prepare();
+        Prepare(gdbPath);
     }
 
-    // gdb started and made ready: the program's file read, its breakpoints
-    // and skips set. A failure found before Start is said at Start.
-    void Prepare()
+    // gdb made ready: the program's file read, its breakpoints and skips set.
+    void Prepare(const QString& gdbPath)
     {
-        if (std::exchange(gdbStarted, true))
-            return;
-        const QString gdbPath = QStandardPaths::findExecutable(QStringLiteral("gdb"));
-        if (gdbPath.isEmpty()
-            || !gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
-                                    layout.ProgramPath(program)}))
+        if (!gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
+                                 layout.ProgramPath(program)}))
             return Fail(NoGdb());
         Send("-gdb-set mi-async on");
         Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
@@ -188,32 +214,40 @@ struct DebugSession::State {
         });
     }
 
-    // gdb takes hold of the program once both are ready: the program's window
-    // up, gdb with the breakpoints and skips set.
+    // gdb takes hold of the program once both are ready: the program
+    // waiting, gdb with the breakpoints and skips set. Before Start the
+    // session stays Idle: what happens is said at Start.
     void Attach()
     {
-        if (!offered || !prepared || phase != Phase::Starting)
+        if (!offered || !prepared || attachSent || (phase != Phase::Idle && phase != Phase::Starting))
             return;
-        phase = Phase::Attaching;
-        Send("-target-attach " + QByteArray::number(inferior.Id()), {}, [this](const QString&) {
-            if (inferior.HasEnded()) // closed before gdb took hold of it: an end, not a refusal
-                return inferior.Reap();
-            Fail(NoTracing());
-        });
+        attachSent = true;
+        if (phase == Phase::Starting)
+            phase = Phase::Attaching;
+        Send("-target-attach " + QByteArray::number(inferior.Id()), {}, [this](const QString&) { Fail(NoTracing()); });
     }
 
-    // gdb holds the program (stopped in its event loop, or where it waits
-    // before its first handler): the C++ library's
-    // symbols, for the run-time errors' catchpoint, then the program runs
-    // its handlers, each stopping at its breakpoint.
+    // gdb holds the program (stopped where it waits): the C++ library's
+    // symbols, for the run-time errors' catchpoint, then the program goes
+    // on, still waiting for its release until Start; it then runs its
+    // handlers, each stopping at its breakpoint.
     void Attached()
     {
         Console(QStringLiteral("sharedlibrary libstdc[+][+]")); // a regular expression, read as it is
         Send("-exec-continue", [this](const mi::Record&) {
+            held = true;
             if (phase == Phase::Attaching)
-                phase = Phase::Running;
-            inferior.Release();
+                Release();
         });
+    }
+
+    void Release()
+    {
+        held = false;
+        phase = Phase::Running;
+        inferior.Release();
+        if (heldStop)
+            Stopped(*std::exchange(heldStop, std::nullopt));
     }
 
     // The folder that holds the source tree, from the full name gdb gives
@@ -572,7 +606,7 @@ struct DebugSession::State {
             return;
         unavailable = reason;
         if (phase == Phase::Idle) // preparing: said when stepping is asked for
-            return gdb.Exit(std::chrono::seconds(1));
+            return Quit(held, std::chrono::seconds(1));
         if (gdb.IsRunning())
             return End(); // Finished says why
         phase = Phase::Ended;
@@ -583,24 +617,32 @@ struct DebugSession::State {
     // is killed, and so is the program it leaves behind.
     void End()
     {
-        if (phase == Phase::Idle || phase == Phase::Ended) {
-            phase = Phase::Ended;
+        if (phase == Phase::Ended)
+            return;
+        const bool running = held || phase == Phase::Running || phase == Phase::Stepping;
+        if (phase == Phase::Idle) {
             // A gdb made ready and never used ends here, while the state it
             // answers into is whole, not in its channel's destructor.
-            gdb.Exit(std::chrono::seconds(1));
-            return;
+            phase = Phase::Ended;
+            return Quit(running, std::chrono::seconds(1));
         }
-        const bool running = phase == Phase::Running || phase == Phase::Stepping;
         phase = Phase::Ending;
-        inferior.Kill(); // first: gdb would let an attached program go on
-        // gdb quits by detaching from the program it attached to. Detaching
-        // from threads that are dying, gdb 13 fails an assertion and dumps
-        // core where the launcher runs: it sees the program end first.
+        Quit(running, std::chrono::seconds(3));
+        phase = Phase::Ended;
+    }
+
+    // The program killed first: gdb would let an attached program go on.
+    // gdb quits by detaching from the program it attached to; detaching from
+    // threads that are dying, gdb 13 fails an assertion and dumps core where
+    // the launcher runs: so it sees a running program end first.
+    void Quit(bool running, std::chrono::milliseconds grace)
+    {
+        quitting = true;
+        inferior.Kill();
         if (running)
             gdb.AwaitRecord(u"thread-group-exited", std::chrono::seconds(1));
-        gdb.Exit(std::chrono::seconds(3));
+        gdb.Exit(grace);
         inferior.Reap();
-        phase = Phase::Ended;
     }
 
     void Finished()
@@ -641,7 +683,7 @@ void DebugSession::SetExplaining(bool explaining) { state_->explaining = explain
 void DebugSession::Prepare()
 {
     if (state_->phase == State::Phase::Idle)
-        state_->Prepare();
+        state_->Launch();
 }
 
 void DebugSession::Start()

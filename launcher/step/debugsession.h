@@ -36,11 +36,12 @@ public:
     // on unless a benchmark compares the steps without it.
     void SetExplaining(bool explaining);
 
-    // gdb started and made ready for the program before stepping is asked
-    // for (PreparedSession does it when a program is selected): Start then
-    // only starts the program. Nothing is said until Start.
+    // gdb and the program started before stepping is asked for
+    // (PreparedSession does it when a program is selected): gdb takes hold
+    // of the program, which waits before its window is made, and Start then
+    // only releases it. Nothing is said until Start.
     void Prepare();
-    void Start();                      // the program starts, gdb holds it before its first handler
+    void Start();                      // the program released once gdb holds it: its window opens
     void SetFollowing(bool following); // "Seguir": handlers reported as they start, without pausing
     void Next();                       // Siguiente (F10)
     void StepIn();                     // Entrar (F11): into the program's own routines only

@@ -11,11 +11,11 @@
 
 namespace launcher {
 
-// gdb made ready for the selected program once the selection rests, so that
-// "Paso a paso" starts the program as quickly as "Abrir" does: gdb's start
-// and its reading of the program happen while the student reads the
-// program's line, not after the click. One gdb at a time: the next is made
-// ready once the run of the one taken is over.
+// gdb and the selected program made ready once the selection rests, so that
+// "Paso a paso" opens the program's window as quickly as "Abrir" does: gdb's
+// start, its reading of the program and its hold on it happen while the
+// student reads the program's line, not after the click. One at a time: the
+// next is made ready once the run of the one taken is over.
 class PreparedSession : public QObject {
     Q_OBJECT
 public:

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace launcher {
@@ -64,15 +63,6 @@ bool SteppedProgram::Start(const QString& path, const QProcessEnvironment& envir
             emit Offered();
     });
     return true;
-}
-
-bool SteppedProgram::HasEnded() const
-{
-    if (program_.state() == QProcess::NotRunning)
-        return true;
-    siginfo_t ended{};
-    return ::waitid(P_PID, static_cast<id_t>(program_.processId()), &ended, WEXITED | WNOHANG | WNOWAIT) == 0
-        && ended.si_pid != 0; // WNOWAIT: QProcess still reaps it
 }
 
 void SteppedProgram::Release()

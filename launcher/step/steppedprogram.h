@@ -14,8 +14,8 @@ namespace launcher {
 // The program under "Paso a paso", started by the launcher as "Abrir" starts
 // it, so that its window opens as quickly; gdb attaches to it while it does.
 // The frame offers the program through a socket (COURSE_STEPPER_FD, see
-// frame/form/stepperhold.h) once its window is up, and the program waits
-// before its first handler until Release. Being the launcher's own child, the program
+// frame/form/stepperhold.h) before its window is made, and the program
+// waits there until Release. Being the launcher's own child, the program
 // ends with the launcher (PR_SET_PDEATHSIG), and its id is never reused
 // before the launcher has seen it end: a kill never reaches another process.
 class SteppedProgram : public QObject {
@@ -28,7 +28,6 @@ public:
     // launcher and its descendants (gdb) are named as its tracers.
     bool Start(const QString& path, const QProcessEnvironment& environment);
     qint64 Id() const { return program_.processId(); }
-    bool HasEnded() const; // even before Finished is told, the process left to reap
     void Release(); // gdb holds it: its handlers may run
     // SIGKILL. A program gdb holds ends only once gdb has seen it end or let
     // it go: Reap waits for it after that.
@@ -36,7 +35,7 @@ public:
     void Reap();
 
 signals:
-    void Offered();              // its window is up; gdb may take hold of it
+    void Offered();              // it waits for gdb before its window is made
     void Finished(int exitCode); // it has ended (1 when killed)
 
 private:

@@ -155,41 +155,41 @@ private slots:
         QCOMPARE(Descendants(), QList<pid_t>());
     }
 
-    // The selected program's gdb is started once the selection rests, is
-    // kept while the selection comes back to it, and "Paso a paso" on that
-    // program uses it; once that run is over (Terminar), another is made
-    // ready, and none while it runs.
-    void theSelectedProgramsGdbIsReadyAhead()
+    // The selected program's gdb, and the program held by it, are started
+    // once the selection rests, kept while the selection comes back to it,
+    // and "Paso a paso" on that program uses them; once that run is over
+    // (Terminar), others are made ready, and none while it runs.
+    void theSelectedProgramIsReadyAhead()
     {
         FakeGdb gdb({QStringLiteral("suma-start.txt")});
         PreparedSession prepared(SuiteLayout{BUILT_PROGRAMS, SOURCE_TREE_FOR_TESTS});
         prepared.Select(&Suma());
         QCOMPARE(Descendants(), QList<pid_t>()); // not while the selection moves
-        QTRY_COMPARE(Descendants().size(), 1);
-        const pid_t sumaGdb = Descendants().value(0);
+        QTRY_COMPARE(Descendants().size(), 2); // gdb and the program
+        const QList<pid_t> ready = Descendants();
         prepared.Select(nullptr);
         prepared.Select(&Suma());
         QTest::qWait(600);
-        QCOMPARE(Descendants(), QList<pid_t>{sumaGdb});
+        QCOMPARE(Descendants(), ready);
 
         std::unique_ptr<DebugSession> session = prepared.Take(Suma());
         QSignalSpy paused(session.get(), &DebugSession::Paused);
         session->Start();
         QVERIFY(paused.wait(10000));
-        QVERIFY(Descendants().contains(sumaGdb));
-        QCOMPARE(Descendants().size(), 2); // that gdb and the program
+        QCOMPARE(Descendants(), ready);
         QTest::qWait(600);
-        QCOMPARE(Descendants().size(), 2);
+        QCOMPARE(Descendants(), ready);
         session.reset();
         QCOMPARE(Descendants(), QList<pid_t>());
-        QTRY_COMPARE(Descendants().size(), 1);
-        QVERIFY(!Descendants().contains(sumaGdb));
+        QTRY_COMPARE(Descendants().size(), 2);
+        for (const pid_t pid : ready)
+            QVERIFY(!Descendants().contains(pid));
     }
 
     // A click on "Salir" as soon as the window shows, while gdb never takes
-    // hold of the program: the handler waits for gdb rather than run
-    // unpaused (the program would end by itself), and the run ends when
-    // gdb's time is up.
+    // hold of the program: the program waits for gdb before its window is
+    // made, so no handler runs unpaused (Salir would end it by itself), and
+    // the run ends when gdb's time is up.
     void aClickWaitsUntilGdbHoldsTheProgram()
     {
         FakeGdb gdb({QStringLiteral("fault-attach-hangs.txt"), QStringLiteral("suma-start.txt")});
