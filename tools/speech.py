@@ -221,14 +221,18 @@ class ScreenReaderDesktop:
 
     def _spawn(self, name, command, **options):
         """Starts a process whose messages go to <name>.err in the folder."""
-        with open(os.path.join(self.folder, name + ".err"), "w") as messages:
+        with open(self.messages_path(name), "w") as messages:
             process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=messages, **options)
         self.processes.append(process)
         return process
 
+    def messages_path(self, name):
+        """Where a process that the desktop started, or a program it opens, writes its stderr."""
+        return os.path.join(self.folder, name + ".err")
+
     def messages(self, name):
         """What a process that the desktop started has written to stderr."""
-        with open(os.path.join(self.folder, name + ".err"), errors="replace") as messages:
+        with open(self.messages_path(name), errors="replace") as messages:
             return messages.read()
 
     def orca_running(self):
@@ -238,8 +242,8 @@ class ScreenReaderDesktop:
         """Starts a program once Orca has dealt with all that came before
         (its stderr going to messages, a file), and gives its window the
         focus, as a desktop does, once the program is on the accessibility
-        bus. Openbox focuses a new window as it maps
-        it, and a Qt program joins the bus a moment after it shows: when the
+        bus. Openbox focuses a new window as it maps it, and a Qt program
+        joins the bus a moment after it shows: when the
         focus came first, nobody told Orca, and the window is silent. Then
         it is given the focus again, as a student would by leaving it and
         coming back; a window that Openbox kept from the focus is given it."""

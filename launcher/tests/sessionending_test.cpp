@@ -39,19 +39,20 @@ Watched& Watch()
     return watched;
 }
 
-// Gone, or a zombie that nobody here can reap any more.
-bool Ended(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(')').value(1).startsWith(" Z");
-}
-
-// The process's state letter from /proc: 'S' asleep, 't' held by its tracer...
+// The process's state letter from /proc: 'S' asleep, 't' held by its tracer,
+// 'Z' a zombie; '?' once it has gone.
 char State(pid_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').value(1) : QByteArray();
     return fields.size() > 1 ? fields[1] : '?';
+}
+
+// Gone, or a zombie that nobody here can reap any more.
+bool Ended(pid_t pid)
+{
+    const char state = State(pid);
+    return state == '?' || state == 'Z';
 }
 
 QString Command(pid_t pid)

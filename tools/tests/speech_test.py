@@ -103,17 +103,12 @@ class Program:
         self.name = name
         # What it writes to stderr (the launcher's gdb warnings among it),
         # kept beside Orca's log for a failure's report.
-        self.messages_path = os.path.join(desktop.folder, name + ".err")
         try:
-            with open(self.messages_path, "w") as messages:
+            with open(desktop.messages_path(name), "w") as messages:
                 self.process = desktop.open([os.path.join(folder, name)], environment, messages)
         except BaseException:
             shutil.rmtree(self.home, ignore_errors=True)
             raise
-
-    def messages(self):
-        with open(self.messages_path, errors="replace") as messages:
-            return messages.read()[-3000:] or "(nothing)"
 
     def focused_name(self):
         import atspi  # the accessibility bus is up by now
@@ -171,7 +166,8 @@ class SpeechTest(unittest.TestCase):
                     orca = "" if self.desktop.orca_running() else "Orca has stopped; "
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
                               f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()}\n"
-                              f"{program} wrote to stderr, {running.messages_path}:\n{running.messages()})")
+                              f"{program} wrote to stderr, {self.desktop.messages_path(program)}:\n"
+                              f"{self.desktop.messages(program)[-3000:] or '(nothing)'})")
                 transcript += heard
             if "whole" in step:
                 log.wait_until_idle()
