@@ -58,16 +58,59 @@ function(add_course_program name form_library)
   set_property(GLOBAL PROPERTY COURSE_${name}_LIBRARY ${form_library})
 endfunction()
 
-# add_course_test(<name> <source> <libraries>...): a QtTest executable run
-# by CTest in-process under the offscreen platform and Spanish settings.
+# add_course_test(<name> <source> <libraries>... [NEEDS gdb|g++]): a QtTest
+# executable run by CTest under the offscreen platform and Spanish settings.
+# A test that needs neither gdb nor g++ runs wholly in-process: it is labelled
+# in_process, and ./test builds and runs it only in the sanitizer tree
+# (add_test_build_targets). One that needs either is labelled with it and left
+# to the main build: it expects the lines that g++ at -O0 gives each step, or
+# builds a student's copy with g++ and reads g++'s messages.
 function(add_course_test name source)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "NEEDS" "")
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN} frame_testing)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} frame_testing)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   use_precompiled_qt(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  set(label ${arg_NEEDS})
+  if(NOT arg_NEEDS)
+    set(label in_process)
+    set_property(GLOBAL APPEND PROPERTY COURSE_IN_PROCESS_TESTS ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=es_ES.UTF-8;LANG=es_ES.UTF-8")
+endfunction()
+
+# add_test_build_targets(): the two halves of the default build, for ./test,
+# which runs the in-process tests only under the sanitizers:
+# in_process_tests builds those tests, all_but_in_process_tests the rest.
+function(add_test_build_targets)
+  get_property(in_process GLOBAL PROPERTY COURSE_IN_PROCESS_TESTS)
+  default_build_targets(${PROJECT_SOURCE_DIR} others)
+  list(REMOVE_ITEM others ${in_process})
+  add_custom_target(in_process_tests)
+  add_dependencies(in_process_tests ${in_process})
+  add_custom_target(all_but_in_process_tests)
+  add_dependencies(all_but_in_process_tests ${others})
+endfunction()
+
+# The targets that the default build makes, in the directory and under it.
+function(default_build_targets directory result)
+  set(found)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    get_target_property(type ${target} TYPE)
+    if(NOT excluded AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    default_build_targets(${subdirectory} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 # use_precompiled_qt(<target> [TESTS | STEPPING]): the target's sources start
