@@ -79,6 +79,12 @@ import speech  # noqa: E402
 # program started under gdb there was once heard 30 s after its key.
 SECONDS_TO_HEAR = 90
 STEP_FIELDS = {"type", "keys", "pace", "hear", "within", "whole", "once", "focus", "exit", "why"}
+# Qt's accessibility bridge asks the registry once, as the program starts,
+# which events anyone listens to, and sends none of them if that question
+# fails. Its debugging lines (on in the programs) say so; a failure's report
+# names it and leaves the rest of them out.
+BRIDGE_LINES = "qt.accessibility.atspi"
+BRIDGE_DEAF = "Could not query active accessibility event listeners"
 
 
 def scenario_path(program):
@@ -98,6 +104,7 @@ class Program:
         # program keeps there (the launcher's copy of an exercise) is the run's.
         self.home = tempfile.mkdtemp(prefix=f"{name}-home-")
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                           QT_LOGGING_RULES=f"{BRIDGE_LINES}.debug=true",
                            LC_ALL="es_ES.UTF-8", LANG="es_ES.UTF-8", HOME=self.home)
         environment.pop("XDG_CONFIG_HOME", None)
         self.name = name
@@ -128,6 +135,15 @@ class Program:
 class SpeechTest(unittest.TestCase):
     desktop = None
     folder = None
+
+    def program_messages(self, program):
+        """The end of what the program wrote to stderr, but its accessibility
+        bridge's debugging lines; first, whether that bridge sends nothing."""
+        lines = self.desktop.messages(program).splitlines()
+        own = "\n".join(line for line in lines if not line.startswith(BRIDGE_LINES))[-3000:] or "(nothing)"
+        if any(BRIDGE_DEAF in line for line in lines):
+            return f"its accessibility bridge never learnt who listens, and sent no events ({BRIDGE_DEAF})\n{own}"
+        return own
 
     def run_scenario(self, program):
         path = scenario_path(program)
@@ -167,7 +183,7 @@ class SpeechTest(unittest.TestCase):
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
                               f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()}\n"
                               f"{program} wrote to stderr, {self.desktop.messages_path(program)}:\n"
-                              f"{self.desktop.messages(program)[-3000:] or '(nothing)'})")
+                              f"{self.program_messages(program)})")
                 transcript += heard
             if "whole" in step:
                 log.wait_until_idle()
