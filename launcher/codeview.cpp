@@ -19,11 +19,6 @@ namespace {
 constexpr int SmallestPointSize = 6;
 constexpr int LargestPointSize = 48;
 
-bool IsDark(const QPalette& palette)
-{
-    return palette.color(QPalette::Base).lightness() < 128;
-}
-
 QColor CurrentLineColour(const QPalette& palette)
 {
     return IsDark(palette) ? QColor(0x4d, 0x45, 0x10) : QColor(0xff, 0xef, 0x9a);

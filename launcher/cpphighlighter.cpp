@@ -5,14 +5,14 @@
 
 namespace launcher {
 
-namespace {
-
-enum BlockState { Code = 0, InsideBlockComment = 1 };
-
 bool IsDark(const QPalette& palette)
 {
     return palette.color(QPalette::Base).lightness() < 128;
 }
+
+namespace {
+
+enum BlockState { Code = 0, InsideBlockComment = 1 };
 
 QTextCharFormat Coloured(const QColor& colour, bool bold = false, bool italic = false)
 {

@@ -7,6 +7,9 @@
 
 namespace launcher {
 
+// A dark theme's palette, whose base is dark: the code's colours are chosen for it.
+bool IsDark(const QPalette& palette);
+
 // C++ as the course's code is written: keywords, strings and characters,
 // comments (a block comment may span lines) and numbers, each in a colour
 // that stays readable on the palette's base, light or dark.

@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "assignment.h"
 
-#include <algorithm>
-
 namespace launcher {
 
 namespace {
 
-const QString kNoValue = QStringLiteral("sin valor");
 constexpr int kFewElements = 3;
-
-const StepVariable* VariableOf(const StepStop& stop, const QString& name)
-{
-    const auto found = std::find_if(stop.variables.cbegin(), stop.variables.cend(),
-                                    [&name](const StepVariable& variable) { return variable.name == name; });
-    return found == stop.variables.cend() ? nullptr : &*found;
-}
 
 // An element's index: a whole number as written, or the variable's value at the stop.
 bool IndexOf(const QString& index, const StepStop& stop, qint64& value)
@@ -24,7 +14,7 @@ bool IndexOf(const QString& index, const StepStop& stop, qint64& value)
     value = index.toLongLong(&number);
     if (number)
         return true;
-    const StepVariable* variable = VariableOf(stop, index);
+    const StepVariable* variable = VariableNamed(stop.variables, index);
     if (variable)
         value = variable->value.toLongLong(&number);
     return number;
@@ -34,7 +24,7 @@ bool IndexOf(const QString& index, const StepStop& stop, qint64& value)
 // gives, holds at the stop, as Variables writes it; empty when unknown.
 QString ValueOf(const StatementTable::Operand& operand, const StepStop& stop, const StepStop& indexed)
 {
-    const StepVariable* variable = VariableOf(stop, operand.name);
+    const StepVariable* variable = VariableNamed(stop.variables, operand.name);
     if (!variable || variable->value == kNoValue)
         return {};
     if (operand.index.isEmpty()) // a whole array or record is left by its name: Variables shows it

@@ -4,6 +4,7 @@
 #include "errorexplanation.h"
 #include "explainer.h"
 #include "gdbchannel.h"
+#include "gdbsetup.h"
 #include "miparser.h"
 #include "runtarget.h"
 #include "statementstops.h"
@@ -12,12 +13,9 @@
 #include "watches.h"
 #include "values.h" // RunTimeError, ErrorKind
 
-#include <QFileInfo>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -42,6 +40,21 @@ QString GdbEnded()
     return QStringLiteral("El depurador ha terminado de forma inesperada, así que Paso a paso se ha detenido.");
 }
 
+// The MI command that resumes the run by that step.
+QByteArray CommandOf(Step step)
+{
+    switch (step) {
+    case Step::In:
+        return "-exec-step";
+    case Step::Out:
+        return "-exec-finish";
+    case Step::Continue:
+        return "-exec-continue";
+    default:
+        return "-exec-next";
+    }
+}
+
 } // namespace
 
 struct DebugSession::State {
@@ -51,12 +64,10 @@ struct DebugSession::State {
     CourseProgram program;
     SuiteLayout layout;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    GdbSetup setup{program.sources}; // outlives gdb's answers, which it takes
     GdbChannel gdb;
     Phase phase = Phase::Idle;
     bool following = false;
-    QString root; // the source tree's folder as the debug information names it
-    QSet<QString> handlerBreakpoints;
-    QString errorCatchpoint;
     SteppedProgram inferior;
     bool launched = false; // gdb and the program started
     bool offered = false;  // the program waits, before its window is made
@@ -182,36 +193,13 @@ struct DebugSession::State {
         if (!gdb.Start(gdbPath, {QStringLiteral("--interpreter=mi3"), QStringLiteral("-nx"), QStringLiteral("-q"),
                                  layout.ProgramPath(program)}))
             return Fail(NoGdb());
-        Send("-gdb-set mi-async on");
-        Send("-gdb-set debuginfod enabled off"); // never a download while the student waits
-        // The shared libraries' symbols are not read (see Attached): reading
-        // Qt's would cost more than the program's whole start.
-        Send("-gdb-set auto-solib-add off");
-        Console(QStringLiteral("source ") + ConsoleArgument(layout.SourcePath(QStringLiteral("launcher/step/printers.py"))),
-                {}, [this](const QString&) {
-                    Fail(QStringLiteral("Paso a paso no encuentra sus archivos para el depurador: "
-                                        "vuelva a instalar el programa."));
-                });
-        for (const QString& handler : Handlers())
-            Send("-break-insert -f " + mi::Quote(handler), [this](const mi::Record& answer) {
-                const mi::Value& breakpoint = answer.results[u"bkpt"];
-                handlerBreakpoints.insert(breakpoint[u"number"].text());
-                if (root.isEmpty())
-                    root = SourceRoot(breakpoint[u"fullname"].text());
-            });
-        Send("-catch-throw -r " + mi::Quote(QStringLiteral("^RunTimeError$")), [this](const mi::Record& answer) {
-            errorCatchpoint = answer.results.At(u"bkpt.number").text();
-        });
-        Send("-file-list-exec-source-files", [this](const mi::Record& answer) {
-            if (root.isEmpty()) // no handler found in the program's debugging information
-                return Fail(QStringLiteral("Paso a paso necesita la información de depuración de los programas: "
-                                           "instale el paquete %1.").arg(QStringLiteral(DEBUG_PACKAGE)));
-            SkipAllBut(answer.results[u"files"]);
-            Send("-gdb-version", [this](const mi::Record&) { // after the skips
+        setup.Send(
+            gdb, layout.SourcePath(QStringLiteral("launcher/step/printers.py")), Handlers(),
+            [this] {
                 prepared = true;
                 Attach();
-            });
-        });
+            },
+            [this](const QString& reason) { Fail(reason); });
     }
 
     // gdb takes hold of the program once both are ready: the program
@@ -250,52 +238,6 @@ struct DebugSession::State {
             Stopped(*std::exchange(heldStop, std::nullopt));
     }
 
-    // The folder that holds the source tree, from the full name gdb gives
-    // one of the program's own files.
-    QString SourceRoot(const QString& fullname) const
-    {
-        for (const QString& source : program.sources)
-            if (fullname.endsWith(u'/' + source))
-                return fullname.chopped(source.size());
-        return {};
-    }
-
-    // The program's own source, relative to the source tree, or nothing.
-    QString ProgramSource(const QString& fullname) const
-    {
-        if (root.isEmpty() || !fullname.startsWith(root))
-            return {};
-        const QString relative = fullname.mid(root.size());
-        return program.sources.contains(relative) ? relative : QString();
-    }
-
-    // Stepping stops only in the program's own files: every other file with
-    // debug information (the frame's headers, Qt's and the C++ library's
-    // inline code, generated code) is skipped, a whole folder at a time
-    // where the folder holds none of the program's files.
-    void SkipAllBut(const mi::Value& files)
-    {
-        QSet<QString> ownFolders;
-        for (const QString& source : program.sources)
-            ownFolders.insert(QFileInfo(root + source).path());
-        QSet<QString> skips;
-        for (const mi::Value& file : files.items()) {
-            const QString fullname = file[u"fullname"].text();
-            if (fullname.isEmpty() || !ProgramSource(fullname).isEmpty())
-                continue;
-            const QString folder = QFileInfo(fullname).path();
-            skips.insert(ownFolders.contains(folder) ? QStringLiteral("skip -fi ") + ConsoleArgument(fullname)
-                                                     : QStringLiteral("skip -gfi ") + ConsoleArgument(folder + "/*"));
-        }
-        // What the compiler writes to turn a lambda into a function pointer
-        // carries the lambda's line: gdb names it "operator double
-        // (*)(Array<double> const&)". Its static invoker ("_FUN"), which
-        // calls the lambda, is stepped through (StatementStops).
-        skips.insert(QStringLiteral("skip -rfu ^operator.*[(][*][)]"));
-        for (const QString& skip : skips)
-            Console(skip);
-    }
-
     void Stopped(const mi::Value& results)
     {
         resumed.stop();
@@ -312,13 +254,13 @@ struct DebugSession::State {
             return;
         const QString breakpoint = results[u"bkptno"].text();
         const mi::Value& frame = results[u"frame"];
-        if (!breakpoint.isEmpty() && breakpoint == errorCatchpoint)
+        if (setup.IsErrorCatchpoint(breakpoint))
             return RunTimeErrorRaised();
         // Past a run-time error, the code that the error leaves (a closing
         // brace's clean-up) is no statement run: the program goes to its end.
-        if (raised && !handlerBreakpoints.contains(breakpoint))
+        if (raised && !setup.IsHandlerBreakpoint(breakpoint))
             return Resume("-exec-continue");
-        if (handlerBreakpoints.contains(breakpoint)) {
+        if (setup.IsHandlerBreakpoint(breakpoint)) {
             raised = false;
             watching = false;
             calls.Reset();
@@ -329,7 +271,7 @@ struct DebugSession::State {
                 emit self.HandlerStarted(StopAt(frame));
                 return Resume("-exec-continue");
             }
-        } else if (ProgramSource(frame[u"fullname"].text()).isEmpty()) {
+        } else if (setup.ProgramSource(frame[u"fullname"].text()).isEmpty()) {
             // The handler has ended and the frame goes on: run until the next one.
             calls.Stepping(Step::None);
             emit self.Resumed();
@@ -352,7 +294,7 @@ struct DebugSession::State {
     void Place(const mi::Value& frame)
     {
         const QString function = frame[u"func"].text();
-        const QString source = ProgramSource(frame[u"fullname"].text());
+        const QString source = setup.ProgramSource(frame[u"fullname"].text());
         const int line = frame[u"line"].text().toInt();
         if (stops.NeedsCode(source, line, function)) {
             const QByteArray disassemble = "-data-disassemble -a " + frame[u"addr"].text().toLatin1() + " -- 1";
@@ -406,24 +348,10 @@ struct DebugSession::State {
         }, loopLeft);
     }
 
-    static QByteArray CommandOf(Step step)
-    {
-        switch (step) {
-        case Step::In:
-            return "-exec-step";
-        case Step::Out:
-            return "-exec-finish";
-        case Step::Continue:
-            return "-exec-continue";
-        default:
-            return "-exec-next";
-        }
-    }
-
     StepStop StopAt(const mi::Value& frame) const
     {
         StepStop stop;
-        stop.source = ProgramSource(frame[u"fullname"].text());
+        stop.source = setup.ProgramSource(frame[u"fullname"].text());
         const StatementStops::Where where = stops.At(stop.source, frame[u"line"].text().toInt(), frame[u"func"].text());
         stop.function = where.function;
         stop.line = where.line;
@@ -445,12 +373,7 @@ struct DebugSession::State {
                 command += " --statics " + routine->statics.join(u' ').toUtf8();
         Send(command, [this, stop, done](const mi::Record& answer) mutable {
             calls.Describe(stop, answer.results);
-            leftBehind.clear();
-            for (const mi::Value& variable : answer.results[u"left"].items()) {
-                leftBehind.append(StepVariable{});
-                leftBehind.last().name = variable[u"name"].text();
-                leftBehind.last().value = WrittenValue(variable);
-            }
+            leftBehind = WrittenVariables(answer.results[u"left"]);
             watches.Reported(stop, answer.results[u"frame"].text(), watching);
             done(stop);
         });
@@ -467,7 +390,7 @@ struct DebugSession::State {
             const QString cause = TextOfHex(thrown.results[u"cause"].text());
             Send("-stack-list-frames", [this, kind, cause](const mi::Record& stack) {
                 for (const mi::Value& frame : stack.results[u"stack"].items()) {
-                    const QString source = ProgramSource(frame[u"fullname"].text());
+                    const QString source = setup.ProgramSource(frame[u"fullname"].text());
                     if (source.isEmpty())
                         continue;
                     const QString explanation = ExplainedError(
@@ -497,13 +420,13 @@ struct DebugSession::State {
         });
     }
 
-    void StepBy(Step step, const QByteArray& command)
+    void StepBy(Step step)
     {
         if (phase != Phase::Paused)
             return;
         if (step == Step::Continue && watches.InLastCall()) {
             watching = true;
-            return StepBy(Step::Next, "-exec-next");
+            return StepBy(Step::Next);
         }
         calls.Stepping(step);
         stops.Stepping(step);
@@ -519,7 +442,7 @@ struct DebugSession::State {
         // Leaving a called routine from its closing brace: gdb's finish gives
         // its value, then the step goes on to the caller's next statement.
         const bool leaving = (step == Step::Next || step == Step::In) && stops.LeavesCall(step);
-        Resume(leaving ? QByteArray("-exec-finish") : command);
+        Resume(CommandOf(leaving ? Step::Out : step));
         if (step == Step::Continue)
             emit self.Resumed();
         else
@@ -539,7 +462,7 @@ struct DebugSession::State {
         calls.ReachedByRun();
         stops.Stepping(Step::Next); // where the call returns, on to a statement's start
         stops.TakeEnd();
-        Resume("-exec-until " + mi::Quote(QStringLiteral("%1%2:%3").arg(root, source).arg(target.line)));
+        Resume("-exec-until " + mi::Quote(QStringLiteral("%1%2:%3").arg(setup.Root(), source).arg(target.line)));
         resumed.start();
     }
 
@@ -548,9 +471,7 @@ struct DebugSession::State {
     // disabled: changes are seen by GoOnWatching.
     void Watch(const QString& name)
     {
-        const bool known = std::any_of(lastStop.variables.cbegin(), lastStop.variables.cend(),
-                                       [&](const StepVariable& variable) { return variable.name == name; });
-        if (phase != Phase::Paused || !known)
+        if (phase != Phase::Paused || !VariableNamed(lastStop.variables, name))
             return;
         if (watches.IsWatched(name))
             return emit self.Declined(QStringLiteral("Ya se vigila %1.").arg(name));
@@ -593,9 +514,9 @@ struct DebugSession::State {
         lastStop = stop;
         if (!watches.InLastCall()) {
             watching = false;
-            StepBy(Step::Continue, "-exec-continue");
+            StepBy(Step::Continue);
         } else {
-            StepBy(Step::Next, "-exec-next");
+            StepBy(Step::Next);
         }
         return true;
     }
@@ -693,10 +614,10 @@ void DebugSession::Start()
 }
 
 void DebugSession::SetFollowing(bool following) { state_->following = following; }
-void DebugSession::Next() { state_->StepBy(Step::Next, "-exec-next"); }
-void DebugSession::StepIn() { state_->StepBy(Step::In, "-exec-step"); }
-void DebugSession::StepOut() { state_->StepBy(Step::Out, "-exec-finish"); }
-void DebugSession::Continue() { state_->StepBy(Step::Continue, "-exec-continue"); }
+void DebugSession::Next() { state_->StepBy(Step::Next); }
+void DebugSession::StepIn() { state_->StepBy(Step::In); }
+void DebugSession::StepOut() { state_->StepBy(Step::Out); }
+void DebugSession::Continue() { state_->StepBy(Step::Continue); }
 void DebugSession::RunTo(const QString& source, int line) { state_->RunTo(source, line); }
 void DebugSession::Watch(const QString& name) { state_->Watch(name); }
 void DebugSession::Unwatch(const QString& name) { state_->Unwatch(name); }

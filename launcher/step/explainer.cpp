@@ -13,8 +13,6 @@ namespace launcher {
 
 namespace {
 
-const QString kNoValue = QStringLiteral("sin valor");
-
 // "a", "a y b", "a, b y c".
 QString ListOf(const QStringList& items)
 {
@@ -23,27 +21,14 @@ QString ListOf(const QStringList& items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + items.last();
 }
 
-const StepVariable* VariableOf(const QList<StepVariable>& variables, const QString& name)
-{
-    for (const StepVariable& variable : variables)
-        if (variable.name == name)
-            return &variable;
-    return nullptr;
-}
-
-const StepVariable* VariableOf(const StepStop& stop, const QString& name)
-{
-    return VariableOf(stop.variables, name);
-}
-
 // "i = 4", for each of the names the stop (or else what was left behind) holds a value of.
 QStringList ValuesOf(const QStringList& names, const StepStop& stop, const QList<StepVariable>& left = {})
 {
     QStringList values;
     for (const QString& name : names) {
-        const StepVariable* variable = VariableOf(stop, name);
+        const StepVariable* variable = VariableNamed(stop.variables, name);
         if (!variable)
-            variable = VariableOf(left, name);
+            variable = VariableNamed(left, name);
         if (variable && variable->value != kNoValue)
             values << QStringLiteral("%1 = %2").arg(name, variable->value);
     }
@@ -82,9 +67,9 @@ QStringList ValuesOf(const QList<StatementTable::Value>& wanted, const StepStop&
 {
     using Kind = StatementTable::Value::Kind;
     const auto valueOf = [&](const QString& name) -> QString {
-        const StepVariable* variable = VariableOf(left, name);
+        const StepVariable* variable = VariableNamed(left, name);
         if (!variable)
-            variable = VariableOf(stop, name);
+            variable = VariableNamed(stop.variables, name);
         return variable && variable->value != kNoValue ? variable->value : QString();
     };
     QStringList values;
@@ -179,7 +164,7 @@ QString Explainer::Explain(const StepStop& from, Step step, const StepStop& to, 
         QString said = Condition(*statement, from, to, left);
         if (!said.isEmpty()) // the sentence gives each value it read at this stop
             for (const QString& name : statement->condition.reads)
-                if (const StepVariable* variable = VariableOf(to, name); variable && variable->value != kNoValue)
+                if (const StepVariable* variable = VariableNamed(to.variables, name); variable && variable->value != kNoValue)
                     told_ << name;
         return said;
     }
@@ -317,7 +302,7 @@ QString Explainer::RangeLoop(const StatementTable::Statement& statement, const S
         return {};
     const QString key = KeyOf(from.source, statement);
     if (statement.body.Holds(to.line)) {
-        const StepVariable* element = VariableOf(to, statement.declares.value(0));
+        const StepVariable* element = VariableNamed(to.variables, statement.declares.value(0));
         const QString holds = element && element->value != kNoValue
                                   ? QStringLiteral("%1 vale %2").arg(element->name, element->value)
                                   : QStringLiteral("entra en el bucle");
@@ -439,7 +424,7 @@ QString Explainer::Changes(const StatementTable::Statement& statement, const Ste
         if (told_.contains(variable->name))
             continue;
         told_ << variable->name;
-        const StepVariable* before = VariableOf(from, variable->name);
+        const StepVariable* before = VariableNamed(from.variables, variable->name);
         const QStringList elements = before ? ElementChanges(*before, *variable) : QStringList();
         if (!elements.isEmpty())
             changes << elements;

@@ -25,6 +25,18 @@ struct StepVariable {
     QString Spoken() const { return brief.isEmpty() ? value : brief; }
 };
 
+// What a local shows before its declaration has run.
+inline const QString kNoValue = QStringLiteral("sin valor");
+
+// The variable of that name in the list, or null.
+inline const StepVariable* VariableNamed(const QList<StepVariable>& variables, const QString& name)
+{
+    for (const StepVariable& variable : variables)
+        if (variable.name == name)
+            return &variable;
+    return nullptr;
+}
+
 // Where the program stands: a line of its own code.
 struct StepStop {
     QString function; // the routine as the student knows it, e.g. "cmdSum_Click" or "Digitos"

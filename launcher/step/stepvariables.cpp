@@ -11,8 +11,6 @@ namespace launcher {
 
 namespace {
 
-const QString kNoValue = QStringLiteral("sin valor");
-
 QString Written(const mi::Value& value);
 
 // An array's elements, each as the program would write it.
@@ -111,6 +109,18 @@ bool AlwaysSet(const mi::Value& variable)
 QString WrittenValue(const mi::Value& value)
 {
     return Written(value);
+}
+
+QList<StepVariable> WrittenVariables(const mi::Value& list)
+{
+    QList<StepVariable> variables;
+    for (const mi::Value& item : list.items()) {
+        StepVariable variable;
+        variable.name = item[u"name"].text();
+        variable.value = Written(item);
+        variables.append(variable);
+    }
+    return variables;
 }
 
 bool CallTracker::Activation::HasRunSince(int firstLine, int since) const

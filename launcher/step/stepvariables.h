@@ -16,6 +16,9 @@ QString TextOfHex(const QString& hex);
 
 // A value of -course-frame-variables' answer as the program would write it.
 QString WrittenValue(const mi::Value& value);
+// A list of -course-frame-variables' answer (a loop's "left"), each variable
+// with its name and its value as WrittenValue writes it.
+QList<StepVariable> WrittenVariables(const mi::Value& list);
 
 // The calls of the program's routines, as far as the stops have shown them,
 // and so which of a routine's locals hold a value yet: the variables of a

@@ -28,9 +28,8 @@ void Watches::Reported(StepStop& stop, const QString& frame, bool watching)
 
 void Watches::Add(const QString& number, const QString& name)
 {
-    const auto variable = std::find_if(shown_.cbegin(), shown_.cend(), [&](const StepVariable& v) { return v.name == name; });
-    const bool shown = variable != shown_.cend();
-    watches_.append({number, name, frame_, shown ? variable->value : QString(), shown ? variable->Spoken() : QString()});
+    const StepVariable* variable = VariableNamed(shown_, name);
+    watches_.append({number, name, frame_, variable ? variable->value : QString(), variable ? variable->Spoken() : QString()});
 }
 
 void Watches::Remove(const QString& number)
