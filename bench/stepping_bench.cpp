@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,10 +79,13 @@ void Spend(int milliseconds)
     loop.exec();
 }
 
-// A session for CountLoops, prepared ahead or not.
-std::unique_ptr<DebugSession> Session(const SuiteLayout& layout, bool prepared)
+// A session for CountLoops, prepared ahead or not. Preparing starts the
+// program, so its environment is set first.
+std::unique_ptr<DebugSession> Session(const SuiteLayout& layout, const QProcessEnvironment& environment,
+                                      bool prepared)
 {
     auto session = std::make_unique<DebugSession>(CountLoops(), layout);
+    session->SetProgramEnvironment(environment);
     if (prepared) {
         session->Prepare();
         Spend(1500);
@@ -141,9 +145,17 @@ private:
     QProcess gdb_;
 };
 
-// The time to the first shown window of a program started by start().
-template <typename Starter>
-double TimeToWindow(const Starter& start)
+// A program's start, timed from go() to its first shown window; finish()
+// ends it.
+struct Launch {
+    std::function<void()> go;
+    std::function<void()> finish;
+};
+
+// The time to the first shown window of the program that ready() readies,
+// untimed, with the environment that reports its window.
+template <typename Ready>
+double TimeToWindow(const Ready& ready)
 {
     int report[2];
     if (pipe(report) != 0) // inherited: the program (under gdb too) writes its time here
@@ -151,9 +163,10 @@ double TimeToWindow(const Starter& start)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", FIRSTSHOW_LIBRARY);
     environment.insert("FIRSTSHOW_FD", QString::number(report[1]));
+    const Launch launch = ready(environment);
     QElapsedTimer timer;
     timer.start();
-    auto finish = start(environment);
+    launch.go();
     close(report[1]);
     pollfd wait{report[0], POLLIN, 0};
     while (poll(&wait, 1, 10) == 0) {
@@ -163,7 +176,7 @@ double TimeToWindow(const Starter& start)
     }
     const double elapsed = timer.nsecsElapsed() / 1e6;
     close(report[0]);
-    finish();
+    launch.finish();
     return elapsed;
 }
 
@@ -231,8 +244,7 @@ int main(int argc, char** argv)
     std::vector<double> gdbStarts;
     for (int i = 0; i < starts; ++i) {
         for (const bool prepared : {false, true}) {
-            std::unique_ptr<DebugSession> session = Session(layout, prepared);
-            session->SetProgramEnvironment(DrivenEnvironment());
+            std::unique_ptr<DebugSession> session = Session(layout, DrivenEnvironment(), prepared);
             QElapsedTimer timer;
             timer.start();
             session->Start();
@@ -240,11 +252,9 @@ int main(int argc, char** argv)
             firstPauses[prepared].push_back(timer.nsecsElapsed() / 1e6);
         }
         for (const bool prepared : {false, true}) {
-            std::shared_ptr<DebugSession> session = Session(layout, prepared);
             engineStarts[prepared].push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
-                session->SetProgramEnvironment(environment);
-                session->Start();
-                return [session] { session->Stop(); };
+                std::shared_ptr<DebugSession> session = Session(layout, environment, prepared);
+                return Launch{[session] { session->Start(); }, [session] { session->Stop(); }};
             }));
         }
         gdbStarts.push_back(TimeToWindow([&](QProcessEnvironment environment) {
@@ -252,15 +262,16 @@ int main(int argc, char** argv)
             const QString preload = environment.value("LD_PRELOAD");
             environment.remove("LD_PRELOAD"); // for the program, not for gdb
             gdb->setProcessEnvironment(environment);
-            gdb->start("gdb", {"-nx", "-q", "-batch", "-ex", "set startup-with-shell off", "-ex",
-                               "set environment LD_PRELOAD=" + preload, "-ex", "run", layout.ProgramPath(CountLoops())});
-            return [gdb] { gdb->waitForFinished(); };
+            const QStringList arguments = {"-nx", "-q", "-batch", "-ex", "set startup-with-shell off", "-ex",
+                                           "set environment LD_PRELOAD=" + preload, "-ex", "run",
+                                           layout.ProgramPath(CountLoops())};
+            return Launch{[gdb, arguments] { gdb->start("gdb", arguments); }, [gdb] { gdb->waitForFinished(); }};
         }));
         plainStarts.push_back(TimeToWindow([&](const QProcessEnvironment& environment) {
             auto program = std::make_shared<QProcess>();
             program->setProcessEnvironment(environment);
-            program->start(layout.ProgramPath(CountLoops()), {});
-            return [program] { program->waitForFinished(); };
+            const QString path = layout.ProgramPath(CountLoops());
+            return Launch{[program, path] { program->start(path, {}); }, [program] { program->waitForFinished(); }};
         }));
     }
 
