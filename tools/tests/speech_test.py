@@ -57,7 +57,9 @@ and sees that Orca hears of its window having the focus, as a student who
 has just opened the program does (see ScreenReaderDesktop.open in
 tools/speech.py); a program still running after its last step is ended by
 the test. It retries nothing: a step that fails says what Orca said and how
-its log ends.
+its log ends, what the program wrote to stderr, and whether the program
+answers over AT-SPI, has the focus and waits in its event loop (its main
+thread's stack, read by gdb).
 """
 import argparse
 import json
@@ -125,6 +127,23 @@ class Program:
         focused = pyatspi.findDescendant(app, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
         return focused.name if focused else None
 
+    def state(self):
+        """For a failure's report: whether the program answers over AT-SPI
+        and where its focus is, whether its window has the X focus, and
+        where its main thread stands, read by gdb."""
+        if self.process.poll() is not None:
+            return f"it has ended, with status {self.process.returncode}"
+        try:
+            answer = f"over AT-SPI its focus is on {self.focused_name()!r}"
+        except Exception as error:  # pyatspi's own, for a program that does not answer
+            answer = f"it does not answer over AT-SPI ({error})"
+        windows = speech.shown_windows(self.process.pid)
+        focus = "has" if speech.active_window() in windows else "has not"
+        stack = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-nx", "-ex", "bt 12"],
+                               capture_output=True, text=True, timeout=120).stdout
+        frames = "\n".join(line for line in stack.splitlines() if line.startswith("#")) or "(gdb read no stack)"
+        return f"{answer}; its window {focus} the X focus; its main thread:\n{frames}"
+
     def end(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -183,7 +202,7 @@ class SpeechTest(unittest.TestCase):
                     self.fail(f"{where}: expected to hear {step['hear']} but heard {log.since(mark)} "
                               f"({orca}Orca's log, {self.desktop.log_path}, ends:\n{log.tail()}\n"
                               f"{program} wrote to stderr, {self.desktop.messages_path(program)}:\n"
-                              f"{self.program_messages(program)})")
+                              f"{self.program_messages(program)}\n{program}: {running.state()})")
                 transcript += heard
             if "whole" in step:
                 log.wait_until_idle()
